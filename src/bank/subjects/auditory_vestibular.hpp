@@ -1,0 +1,99 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Auditory & Vestibular: questions 75 to 82.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord auditory_vestibular[] = {
+    // 75
+    question<'C',
+        "    Which statement about the basilar membrane of the cochlea is correct?",
+        "",
+        "     A. It separates the scala vestibuli from the scala media, and the stria",
+        "        vascularis that secretes endolymph rests on it",
+        "     B. It is widest and most flexible at the base of the cochlea, so the",
+        "        basal turn responds best to sounds of low frequency",
+        "     C. It is narrow and stiff near the oval window and wide and flexible",
+        "        near the apex, so each frequency makes it vibrate most at its own",
+        "        place: high tones at the base, low tones at the apex",
+        "     D. It vibrates equally along its whole length at every frequency, so",
+        "        pitch is coded only by the firing rate of cochlear nerve fibers",
+        "     E. It bears the hair cells of the vestibular maculae">,
+    // 76
+    question<'D',
+        "      Neurons of the medial superior olive help to localize sounds by",
+        "      comparing which feature of the input from the two ears?",
+        "",
+        "           A. The difference in sound intensity between the ears",
+        "           B. The spectral filtering of the sound by each pinna",
+        "           C. The total duration of the sound at each ear",
+        "           D. The difference in arrival time of the sound at each ear",
+        "           E. The pitch of the sound heard by each ear">,
+    // 77
+    question<'C',
+        "    Fibers of the auditory radiation arise in the medial geniculate body. In",
+        "    which region of the cerebral cortex do most of them end?",
+        "",
+        "      A. Postcentral gyrus of the parietal lobe",
+        "      B. Banks of the calcarine sulcus",
+        "      C. Transverse temporal gyri on the superior temporal gyrus",
+        "      D. Inferior frontal gyrus of the dominant hemisphere",
+        "      E. Angular gyrus of the parietal lobe">,
+    // 78
+    question<'A',
+        "    An infarct destroys one primary auditory cortex, yet hearing in both",
+        "    ears stays nearly normal. Which fact explains this?",
+        "",
+        "     A. Above the cochlear nuclei each ear is represented on both sides",
+        "     B. Each cochlear nerve ends in the cochlear nuclei of both sides",
+        "     C. The auditory pathway has no synapse below the thalamus",
+        "     D. Each ear projects only to the auditory cortex of the same side",
+        "     E. Each ear projects only to the auditory cortex of the other side">,
+    // 79
+    question<'B',
+        "      A patient has a purely conductive hearing loss in the left ear. Which",
+        "      result of the tuning fork tests of Weber and Rinne is expected?",
+        "",
+        "         A. Weber louder in the right ear; Rinne negative on the left",
+        "         B. Weber louder in the left ear; Rinne negative on the left",
+        "         C. Weber louder in the left ear; Rinne positive on both sides",
+        "         D. Weber louder in the right ear; Rinne positive on both sides",
+        "         E. Weber heard in the midline; Rinne negative on the right">,
+    // 80
+    question<'C',
+        "    A 50-year-old man has had slowly worsening hearing loss and ringing in",
+        "    his right ear for two years. Audiometry shows a sensorineural loss on",
+        "    the right. He now also has numbness of the right side of his face and a",
+        "    weak right corneal reflex. Which lesion is most likely?",
+        "",
+        "      A. Otosclerosis fixing the right stapes footplate",
+        "      B. Infarct of the left transverse temporal gyri",
+        "      C. Schwannoma of the right eighth nerve at the cerebellopontine angle",
+        "      D. Endolymphatic hydrops of the right inner ear",
+        "      E. Demyelination of the medial longitudinal fasciculus">,
+    // 81
+    question<'B',
+        "      Rotating the head from side to side in the horizontal plane most",
+        "      strongly stimulates the hair cells of which vestibular receptor?",
+        "",
+        "        A. Macula of the utricle",
+        "        B. Crista ampullaris of the lateral semicircular canal",
+        "        C. Macula of the saccule",
+        "        D. Crista ampullaris of the posterior semicircular canal",
+        "        E. Spiral organ in the basal turn of the cochlea">,
+    // 82
+    question<'C',
+        "      Which bundle links the vestibular nuclei with the nuclei of nerves",
+        "      III, IV and VI and so carries the vestibulo-ocular reflex?",
+        "",
+        "         A. Lateral lemniscus",
+        "         B. Medial lemniscus",
+        "         C. Medial longitudinal fasciculus",
+        "         D. Trapezoid body",
+        "         E. Lateral vestibulospinal tract">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Diencephalon: questions 47 to 56.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord diencephalon[] = {
+    // 47
+    question<'C',
+        "    A thalamic infarct abolishes touch and pain over the opposite half of",
+        "    the face, sparing the limbs. Which nucleus is damaged?",
+        "",
+        "       A. Ventral posterolateral nucleus",
+        "       B. Lateral geniculate nucleus",
+        "       C. Ventral posteromedial nucleus",
+        "       D. Pulvinar",
+        "       E. Mediodorsal nucleus">,
+    // 48
+    question<'A',
+        "     Which statement about thalamic nuclei is correct?",
+        "",
+        "       A. The ventral lateral nucleus receives fibres from the contralateral",
+        "          dentate nucleus by way of the superior cerebellar peduncle and",
+        "          projects to the primary motor cortex.",
+        "       B. The mediodorsal nucleus sends its main cortical output to the",
+        "          primary somatosensory cortex of the postcentral gyrus.",
+        "       C. The reticular nucleus projects directly to the cerebral cortex and",
+        "          is the main source of thalamocortical fibres.",
+        "       D. The intralaminar nuclei are specific relay nuclei, each projecting",
+        "          to one small area of sensory cortex.",
+        "       E. The ventral posterolateral nucleus receives its main input from",
+        "          the globus pallidus and projects to the premotor cortex.">,
+    // 49
+    question<'A',
+        "  Light signals that set the body's daily rhythms reach the hypothalamus",
+        "  directly from the retina. Which nucleus receives these fibres?",
+        "",
+        "     A. Suprachiasmatic nucleus",
+        "     B. Supraoptic nucleus",
+        "     C. Arcuate nucleus",
+        "     D. Mammillary body",
+        "     E. Paraventricular nucleus">,
+    // 50
+    question<'D',
+        "      A 70-year-old man with long-standing hypertension suddenly develops",
+        "      wild, flinging movements of his left arm and leg. Imaging shows a",
+        "      small deep infarct. Which structure is most likely damaged?",
+        "",
+        "          A. Left subthalamic nucleus",
+        "          B. Right mammillary body",
+        "          C. Left ventral posterolateral nucleus",
+        "          D. Right subthalamic nucleus",
+        "          E. Right habenular nucleus">,
+    // 51
+    question<'D',
+        "    Destruction of the ventromedial hypothalamic nuclei typically causes:",
+        "",
+        "     A. loss of appetite and wasting",
+        "     B. excretion of large volumes of dilute urine",
+        "     C. loss of the sleep and wake cycle",
+        "     D. overeating and obesity",
+        "     E. failure of milk ejection during nursing">,
+    // 52
+    question<'C',
+        "    Which thalamic nucleus receives fibres of the optic tract and sends the",
+        "    optic radiation to the primary visual cortex?",
+        "",
+        "          A. Medial geniculate nucleus",
+        "          B. Pulvinar",
+        "          C. Lateral geniculate nucleus",
+        "          D. Ventral posteromedial nucleus",
+        "          E. Anterior nucleus">,
+    // 53
+    question<'B',
+        "     The dopamine that inhibits prolactin release is made mainly in the:",
+        "",
+        "        A. supraoptic nucleus",
+        "        B. arcuate nucleus",
+        "        C. suprachiasmatic nucleus",
+        "        D. mammillary body",
+        "        E. lateral hypothalamic area">,
+    // 54
+    question<'E',
+        "      In a midsagittal section of the brain, which structure forms the",
+        "      anterior wall of the third ventricle?",
+        "",
+        "        A. Septum pellucidum",
+        "        B. Habenular commissure",
+        "        C. Tela choroidea",
+        "        D. Interthalamic adhesion",
+        "        E. Lamina terminalis">,
+    // 55
+    question<'A',
+        "      The main hormone secreted by the pineal gland, mostly at night, is:",
+        "",
+        "        A. melatonin",
+        "        B. vasopressin",
+        "        C. dopamine",
+        "        D. corticotropin-releasing hormone",
+        "        E. thyroid-stimulating hormone">,
+    // 56
+    question<'A',
+        "       The mammillothalamic tract, a link in the Papez circuit, carries",
+        "       fibres from the mammillary body to which thalamic nucleus?",
+        "",
+        "         A. Anterior nucleus",
+        "         B. Mediodorsal nucleus",
+        "         C. Pulvinar",
+        "         D. Ventral anterior nucleus",
+        "         E. Lateral geniculate nucleus">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Embryology: questions 13 to 20.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord embryology[] = {
+    // 13
+    question<'C',
+        "    The neural plate forms as a thickening of which embryonic tissue?",
+        "",
+        "      A. Endoderm lining the yolk sac",
+        "      B. Paraxial mesoderm",
+        "      C. Ectoderm lying over the notochord",
+        "      D. The notochord itself",
+        "      E. Lateral plate mesoderm">,
+    // 14
+    question<'B',
+        "   Which secondary brain vesicle gives rise to the cerebellum?",
+        "",
+        "          A. Myelencephalon",
+        "          B. Metencephalon",
+        "          C. Mesencephalon",
+        "          D. Diencephalon",
+        "          E. Telencephalon">,
+    // 15
+    question<'D',
+        "     As the brain develops, the lumen of each vesicle becomes part of the",
+        "     ventricular system. What does the cavity of the mesencephalon become?",
+        "",
+        "        A. The lateral ventricle",
+        "        B. The third ventricle",
+        "        C. The fourth ventricle",
+        "        D. The cerebral aqueduct",
+        "        E. The central canal">,
+    // 16
+    question<'C',
+        "    In the developing spinal cord the sulcus limitans separates the alar",
+        "    plate from the basal plate. The basal plate gives rise mainly to:",
+        "",
+        "      A. sensory relay neurons of the dorsal horn",
+        "      B. the roof plate over the central canal",
+        "      C. motor neurons of the ventral horn",
+        "      D. microglia of the spinal grey matter",
+        "      E. the pia mater covering the cord">,
+    // 17
+    question<'D',
+        "      Which statement about the flexures of the embryonic brain is correct?",
+        "",
+        "          A. The pontine flexure bends in the same direction as the cephalic",
+        "             and cervical flexures",
+        "          B. The cervical flexure lies at the junction of the midbrain and",
+        "             the diencephalon",
+        "          C. All three flexures straighten out completely before birth,",
+        "             leaving a straight neuraxis",
+        "          D. The cephalic flexure at the midbrain persists in the adult as",
+        "             the bend between forebrain and brainstem axes",
+        "          E. The pontine flexure forms in the mesencephalon">,
+    // 18
+    question<'C',
+        "     Neural crest cells migrate widely and give rise to many cell types. All",
+        "     of the following arise from the neural crest EXCEPT:",
+        "",
+        "         A. Pseudounipolar sensory neurons of the dorsal root ganglia of the",
+        "            spinal nerves",
+        "         B. Postganglionic sympathetic neurons of the paravertebral chain",
+        "            ganglia",
+        "         C. Oligodendrocytes that form the myelin sheaths within the central",
+        "            nervous system",
+        "         D. Chromaffin cells of the adrenal medulla, which are modified",
+        "            postganglionic sympathetic neurons that release adrenaline and",
+        "            noradrenaline into the blood",
+        "         E. Schwann cells of peripheral nerves">,
+    // 19
+    question<'A',
+        "    Failure of the rostral neuropore to close during the fourth week of",
+        "    development results in which malformation?",
+        "",
+        "         A. Anencephaly",
+        "         B. Spina bifida occulta",
+        "         C. Lumbosacral myelomeningocele",
+        "         D. Hydrocephalus from aqueductal stenosis",
+        "         E. Holoprosencephaly">,
+    // 20
+    question<'E',
+        "       At about four weeks the cranial end of the neural tube shows three",
+        "       primary vesicles. Which list names them from rostral to caudal?",
+        "",
+        "         A. Telencephalon, diencephalon, mesencephalon",
+        "         B. Prosencephalon, rhombencephalon, mesencephalon",
+        "         C. Metencephalon, mesencephalon, myelencephalon",
+        "         D. Telencephalon, mesencephalon, myelencephalon",
+        "         E. Prosencephalon, mesencephalon, rhombencephalon">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

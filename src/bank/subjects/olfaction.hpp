@@ -1,0 +1,104 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Olfaction: questions 67 to 74.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord olfaction[] = {
+    // 67
+    question<'B',
+        "    Olfactory receptor neurons differ from almost all other neurons of the",
+        "    adult nervous system. In which respect?",
+        "",
+        "      A. They are pseudounipolar cells like those of spinal ganglia",
+        "      B. They are replaced throughout life from basal stem cells",
+        "      C. Their axons are thickly myelinated by Schwann cells",
+        "      D. Their cell bodies lie in the olfactory bulb",
+        "      E. They synapse first on neurons of the thalamus">,
+    // 68
+    question<'A',
+        "    After a fall onto the back of his head, a cyclist finds that food has",
+        "    lost its flavour and he cannot smell coffee, although he still tastes",
+        "    sweet, salty and bitter normally. What is the most likely cause?",
+        "",
+        "        A. Tearing of olfactory nerve fibres at the cribriform plate",
+        "        B. Damage to the chorda tympani in the middle ear",
+        "        C. Infarction of the piriform cortex on one side",
+        "        D. Injury to the maxillary nerve in the foramen rotundum",
+        "        E. Damage to the olfactory relay nucleus of the thalamus">,
+    // 69
+    question<'E',
+        "     Which statement about the glomeruli of the olfactory bulb is correct?",
+        "",
+        "        A. Each receives axons from receptor neurons that express many",
+        "           different odorant receptors, mixed at random",
+        "        B. They are sites where granule cell axons end on the cell bodies of",
+        "           olfactory receptor neurons",
+        "        C. They lie in the deepest layer of the bulb, beneath the layer of",
+        "           granule cells",
+        "        D. They are found in the piriform cortex",
+        "        E. Each receives axons of receptor neurons expressing the same",
+        "           odorant receptor and contains mitral cell dendrites">,
+    // 70
+    question<'D',
+        "    Smell differs from the other senses in that the olfactory bulb projects",
+        "    to cortex without a first relay in the thalamus. By which route does",
+        "    olfactory information then reach the orbitofrontal cortex?",
+        "",
+        "      A. Only through the ventral posteromedial nucleus of the thalamus",
+        "      B. Through the lateral geniculate body and optic radiation",
+        "      C. Only through the medial forebrain bundle and hypothalamus",
+        "      D. From piriform cortex, directly and via the mediodorsal thalamus",
+        "      E. Only through the anterior commissure from the opposite bulb">,
+    // 71
+    question<'A',
+        "    A man has brief attacks that begin with an unpleasant smell of burning",
+        "    rubber, followed by lip smacking, chewing movements and impaired",
+        "    awareness. Where is the lesion causing these attacks most likely to be?",
+        "",
+        "      A. Uncus and medial part of the temporal lobe",
+        "      B. Occipital pole",
+        "      C. Precentral gyrus of the frontal lobe",
+        "      D. Vermis of the cerebellum",
+        "      E. Olfactory epithelium of the roof of the nasal cavity">,
+    // 72
+    question<'B',
+        "      Which cells of the olfactory bulb send their axons through the",
+        "      olfactory tract to the olfactory cortex?",
+        "",
+        "        A. Granule cells",
+        "        B. Mitral and tufted cells",
+        "        C. Periglomerular cells",
+        "        D. Olfactory receptor neurons",
+        "        E. Sustentacular cells">,
+    // 73
+    question<'A',
+        "    Granule cells are the most numerous neurons of the olfactory bulb. Which",
+        "    statement about them is correct?",
+        "",
+        "       A. They are GABAergic interneurons that lack axons and inhibit mitral",
+        "          cells through reciprocal dendrodendritic synapses on their lateral",
+        "          dendrites, which sharpens the contrast between odours",
+        "       B. They are excitatory neurons whose long axons form the bulk of the",
+        "          lateral olfactory tract and stria",
+        "       C. They lie in the glomerular layer, where they receive synapses from",
+        "          the axons of receptor neurons",
+        "       D. They are sensory cells of the nasal epithelium whose cilia carry",
+        "          the odorant receptor proteins",
+        "       E. They cross through the anterior commissure to end in the piriform",
+        "          cortex of the opposite side">,
+    // 74
+    question<'D',
+        "     All of these receive direct olfactory tract input EXCEPT:",
+        "",
+        "        A. Piriform cortex",
+        "        B. Cortical nucleus of the amygdala",
+        "        C. Lateral entorhinal cortex",
+        "        D. Hippocampus",
+        "        E. Anterior olfactory nucleus">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

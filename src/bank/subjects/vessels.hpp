@@ -1,0 +1,93 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Veins & arteries of CNS: questions 127 to 134.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord vessels[] = {
+    // 127
+    question<'D',
+        "       The lateral lenticulostriate arteries arise from which vessel?",
+        "",
+        "          A. Anterior cerebral artery",
+        "          B. Posterior cerebral artery",
+        "          C. Basilar artery",
+        "          D. Middle cerebral artery",
+        "          E. Vertebral artery">,
+    // 128
+    question<'B',
+        "      A stroke causes weakness and sensory loss in the right leg and foot,",
+        "      with the face and arm largely spared. Which artery is likely blocked?",
+        "",
+        "          A. Right anterior cerebral artery",
+        "          B. Left anterior cerebral artery",
+        "          C. Left middle cerebral artery",
+        "          D. Left posterior cerebral artery",
+        "          E. Right middle cerebral artery">,
+    // 129
+    question<'C',
+        "   Which vessel is NOT part of the arterial circle at the base of the brain?",
+        "",
+        "     A. Anterior communicating artery",
+        "     B. Posterior communicating artery",
+        "     C. Middle cerebral artery",
+        "     D. First part of the posterior cerebral artery",
+        "     E. First part of the anterior cerebral artery">,
+    // 130
+    question<'E',
+        "      The posterior inferior cerebellar artery is usually a branch of:",
+        "",
+        "           A. Basilar artery",
+        "           B. Internal carotid artery",
+        "           C. Posterior cerebral artery",
+        "           D. Anterior spinal artery",
+        "           E. Vertebral artery">,
+    // 131
+    question<'E',
+        "       Which cranial nerve runs through the cavernous sinus itself, next to",
+        "       the internal carotid artery, instead of in its lateral wall?",
+        "",
+        "         A. Oculomotor nerve",
+        "         B. Trochlear nerve",
+        "         C. Ophthalmic division of the trigeminal nerve",
+        "         D. Maxillary division of the trigeminal nerve",
+        "         E. Abducens nerve">,
+    // 132
+    question<'D',
+        "       The great cerebral vein drains into which dural sinus?",
+        "",
+        "         A. Superior sagittal sinus",
+        "         B. Cavernous sinus",
+        "         C. Sigmoid sinus",
+        "         D. Straight sinus",
+        "         E. Superior petrosal sinus">,
+    // 133
+    question<'A',
+        "    An infarct in the territory of the anterior spinal artery damages the",
+        "    thoracic cord. Which function is usually preserved below the lesion?",
+        "",
+        "      A. Vibration and joint position sense",
+        "      B. Pain sensation",
+        "      C. Temperature sensation",
+        "      D. Voluntary movement of the legs",
+        "      E. Voluntary control of the bladder">,
+    // 134
+    question<'E',
+        "    A woman of 45 has a sudden, severe headache and a stiff neck. A scan",
+        "    shows subarachnoid blood from a ruptured saccular (berry) aneurysm.",
+        "    Which statement about such aneurysms is correct?",
+        "",
+        "      A. They arise mainly from the dural venous sinuses and bleed into the",
+        "         subdural space",
+        "      B. Most lie on the small penetrating arteries deep in the basal",
+        "         ganglia and thalamus",
+        "      C. They are caused mainly by fractures of the skull",
+        "      D. They bleed mostly into the epidural space",
+        "      E. Most form at arterial forks in the front part of the arterial",
+        "         circle, often near the anterior communicating artery">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "bank/question.hpp"
+
+// Neurology of vision: questions 83 to 92.
+namespace neurodrill::subjects {
+
+// clang-format off
+inline constexpr QuestionRecord vision[] = {
+    // 83
+    question<'D',
+        "     The physiological blind spot corresponds to which part of the retina?",
+        "",
+        "        A. Fovea centralis",
+        "        B. Macula lutea outside the fovea",
+        "        C. Peripheral retina, where rods predominate",
+        "        D. Optic disc",
+        "        E. Layer of bipolar cells">,
+    // 84
+    question<'C',
+        "     Retinal ganglion cell axons from the contralateral eye end in which",
+        "     layers of the lateral geniculate nucleus?",
+        "",
+        "          A. Layers 2, 3 and 5",
+        "          B. Layers 1 and 2 only",
+        "          C. Layers 1, 4 and 6",
+        "          D. Layers 3 to 6 only",
+        "          E. All six layers equally">,
+    // 85
+    question<'C',
+        "     A 40-year-old woman complains that she keeps bumping into door frames",
+        "     on both sides. Visual field testing shows loss of the temporal half of",
+        "     the field in each eye. Where is the lesion?",
+        "",
+        "       A. Left optic nerve just behind the eye",
+        "       B. Right optic tract",
+        "       C. At the optic chiasm, interrupting the crossing fibers from the",
+        "          nasal halves of both retinas",
+        "       D. Both optic radiations in the parietal lobes",
+        "       E. Left calcarine cortex">,
+    // 86
+    question<'A',
+        "    A lesion of the left temporal lobe cuts the fibers of the optic",
+        "    radiation that form Meyer's loop. Which visual field defect results?",
+        "",
+        "      A. Right homonymous superior quadrantanopia",
+        "      B. Right homonymous inferior quadrantanopia",
+        "      C. Left homonymous superior quadrantanopia",
+        "      D. Bitemporal superior quadrantanopia",
+        "      E. Blindness of the left eye">,
+    // 87
+    question<'E',
+        "    After occlusion of the right posterior cerebral artery, a patient has a",
+        "    left homonymous hemianopia in which central vision is preserved. What is",
+        "    the usual explanation for this sparing of the macula?",
+        "",
+        "     A. Macular fibers bypass the lateral geniculate nucleus",
+        "     B. Fibers from the macula do not cross in the optic chiasm, so they",
+        "        reach only the visual cortex of the same side",
+        "     C. The macula is represented in the frontal eye field",
+        "     D. The anterior cerebral artery supplies all of area 17",
+        "     E. The occipital pole, which represents central vision, often also gets",
+        "        blood from the middle cerebral artery">,
+    // 88
+    question<'E',
+        "    Shining light into one eye constricts both pupils. Which structure sends",
+        "    fibers to the Edinger-Westphal nuclei of both sides in this reflex?",
+        "",
+        "      A. Lateral geniculate nucleus",
+        "      B. Superior cervical ganglion",
+        "      C. Ciliary ganglion",
+        "      D. Primary visual cortex",
+        "      E. Pretectal nucleus">,
+    // 89
+    question<'E',
+        "    Which finding describes an Argyll Robertson pupil?",
+        "",
+        "       A. A dilated pupil that reacts neither to light nor to near vision,",
+        "          with drooping of the eyelid",
+        "       B. A pupil that constricts to light but not to near vision",
+        "       C. A large pupil that reacts slowly to both light and near",
+        "       D. A small pupil with ptosis and loss of facial sweating",
+        "       E. Small, irregular pupils that constrict on accommodation for near",
+        "          vision but not to light">,
+    // 90
+    question<'E',
+        "    A patient with a tumor at the apex of the right lung has a drooping",
+        "    right upper eyelid. The right pupil is smaller than the left, and the",
+        "    difference is greater in dim light. What explains the small pupil?",
+        "",
+        "      A. Damage to parasympathetic fibers of the oculomotor nerve",
+        "      B. Lesion of the right pretectal nucleus",
+        "      C. Compression of the right optic nerve",
+        "      D. Paralysis of the sphincter pupillae",
+        "      E. Loss of sympathetic supply to the dilator pupillae">,
+    // 91
+    question<'B',
+        "    When the eyes focus on a near object, the lens becomes more rounded.",
+        "    Which mechanism produces this change of shape?",
+        "",
+        "     A. Relaxation of the ciliary muscle, which slackens the zonule",
+        "     B. Contraction of the ciliary muscle, which slackens the zonule",
+        "     C. Contraction of the dilator pupillae muscle",
+        "     D. Sympathetic stimulation of the ciliary muscle",
+        "     E. Contraction of both lateral rectus muscles">,
+    // 92
+    question<'D',
+        "    Which statement correctly describes the fovea centralis, the small pit",
+        "    at the center of the macula of the retina?",
+        "",
+        "      A. It is where the optic nerve leaves the eye",
+        "      B. It contains mainly rods, which is why it gives the most sensitive",
+        "         vision in dim light",
+        "      C. It lies nasal to the optic disc",
+        "      D. It contains only densely packed cones, and the inner retinal layers",
+        "         are pushed aside so light reaches them directly",
+        "      E. Its ganglion cells each receive input from many cones">,
+};
+// clang-format on
+
+}  // namespace neurodrill::subjects

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "bank/question.hpp"
+
+namespace neurodrill::testing {
+
+// What a record's lines say about its layout, read by the house rules.
+struct RecordLayout {
+  int stem_lines = 0;  // text lines of the stem, without the blank between paragraphs
+  int stem_paragraphs = 0;
+  int stem_indent = 0;
+  int option_indent = 0;
+  std::array<int, 5> continuations{};  // continuation lines of options A to E
+  std::string broken_rule;             // empty when the record keeps every rule
+};
+
+RecordLayout read_layout(const QuestionRecord& record);
+
+int indentation(std::string_view line);
+
+}  // namespace neurodrill::testing
