@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "console/screen.hpp"
 
 namespace neurodrill {
 
@@ -37,5 +38,11 @@ inline constexpr QuestionRecord question = make_record(AnswerLetter, {cp437_text
 constexpr std::span<const std::string_view> record_lines(const QuestionRecord& record) {
   return {record.lines.data(), record.line_count};
 }
+
+// Makes the record's letter the expected answer, then prints its lines from the cursor on.
+void present_question(Console& console, Text& expected_answer, const QuestionRecord& record);
+
+// A blank screen in colour 7 on 0 with the cursor at the question origin.
+void clear_to_question_origin(Console& console, int question_row, int question_column);
 
 }  // namespace neurodrill
