@@ -1,0 +1,408 @@
+#include "terminal/terminal_platform.hpp"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <span>
+
+#include "console/cp437.hpp"
+#include "terminal/key_decoder.hpp"
+
+namespace neurodrill {
+namespace {
+
+// The signal handlers only note the signal; the program acts on it when it waits.
+int signal_pipe[2] = {-1, -1};
+
+extern "C" void note_signal(int signal_number) {
+  const int saved_errno = errno;
+  const auto byte = static_cast<unsigned char>(signal_number);
+  [[maybe_unused]] const ssize_t written = write(signal_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};
+
+void catch_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : handled_signals) {
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+// PC colour n is ANSI colour pc_to_ansi[n].
+constexpr short pc_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+long long now_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+// The nearest ASCII character of each code page 437 code, for terminals without UTF-8.
+constexpr char ascii_fallback[] =
+    " @@vdcs*o0OmfJJ*><|!PS_|^v><L-^v"
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNO"
+    "PQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~^"
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?++24!<>"
+    "###|++++++|+++++"
+    "+++++-++++++++=+"
+    "++++++++++++####"
+    "aBGpSsmtPTOd8ofn"
+    "=+><||-=o.. n2# ";
+static_assert(sizeof ascii_fallback == 257);
+
+bool is_box_drawing(std::uint8_t code) {
+  return code >= 179 && code <= 218;
+}
+
+// Box-drawing codes as the terminal's line-drawing set, single and double lines alike.
+chtype line_drawing(std::uint8_t code) {
+  switch (code) {
+    case 179:
+    case 186:
+      return ACS_VLINE;
+    case 196:
+    case 205:
+      return ACS_HLINE;
+    case 218:
+    case 201:
+    case 213:
+    case 214:
+      return ACS_ULCORNER;
+    case 191:
+    case 187:
+    case 183:
+    case 184:
+      return ACS_URCORNER;
+    case 192:
+    case 200:
+    case 211:
+    case 212:
+      return ACS_LLCORNER;
+    case 217:
+    case 188:
+    case 189:
+    case 190:
+      return ACS_LRCORNER;
+    case 195:
+    case 198:
+    case 199:
+    case 204:
+      return ACS_LTEE;
+    case 180:
+    case 181:
+    case 182:
+    case 185:
+      return ACS_RTEE;
+    case 194:
+    case 203:
+    case 209:
+    case 210:
+      return ACS_TTEE;
+    case 193:
+    case 202:
+    case 207:
+    case 208:
+      return ACS_BTEE;
+    case 197:
+    case 206:
+    case 215:
+    case 216:
+      return ACS_PLUS;
+    default:
+      return ACS_CKBOARD;
+  }
+}
+
+int terminal_rows() {
+  winsize size{};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_row : 0;
+}
+int terminal_columns() {
+  winsize size{};
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+int write_byte(int c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return write(STDOUT_FILENO, &byte, 1) == 1 ? c : EOF;
+}
+
+// Sends a terminal capability at once, past curses' own output, which is flushed by then.
+void emit(const char* capability) {
+  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+    tputs(capability, 1, write_byte);
+  }
+}
+
+[[noreturn]] void fail(const char* message) {
+  std::fprintf(stderr, "neurodrill: %s\n", message);
+  std::exit(1);
+}
+
+}  // namespace
+
+bool TerminalPlatform::streams_are_terminals() {
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
+TerminalPlatform::TerminalPlatform() {
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (tcgetattr(STDIN_FILENO, &shell_modes_) != 0) {
+    fail("cannot read the terminal's modes");
+  }
+  if (pipe2(signal_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    fail("cannot set up signal handling");
+  }
+  // Caught before curses starts, so that curses leaves these signals to the program.
+  catch_signals();
+  if (std::getenv("ESCDELAY") == nullptr) {
+    set_escdelay(25);
+  }
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    fail("cannot use this terminal (check TERM)");
+  }
+  // Curses enters the alternate screen; go back to the normal one at once, so that the last
+  // screen stays in the terminal after the end.
+  refresh();
+  emit(exit_ca_mode);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  curs_set(1);
+  leaveok(stdscr, FALSE);
+  if (has_colors() && start_color() == OK) {
+    colours_ = COLORS >= 16 && COLOR_PAIRS >= 256 ? 16 : 8;
+    for (short foreground = 0; foreground < colours_; ++foreground) {
+      for (short background = 0; background < colours_; ++background) {
+        const short pair = static_cast<short>(foreground * colours_ + background);
+        if (pair != 0) {
+          init_pair(pair, foreground, background);
+        }
+      }
+    }
+  }
+  tcgetattr(STDIN_FILENO, &program_modes_);
+  program_modes_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | ISTRIP);
+  program_modes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  program_modes_.c_lflag |= ISIG;
+  program_modes_.c_cc[VMIN] = 1;
+  program_modes_.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+  check_size();
+}
+
+std::uint32_t TerminalPlatform::tick_count() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                         static_cast<double>(now.tv_nsec) / 1e9;
+  return static_cast<std::uint32_t>(seconds * 1193180.0 / 65536.0);
+}
+
+int TerminalPlatform::escape_wait_ms() const {
+  if (pending_length_ == 0) {
+    return -1;
+  }
+  const long long left = pending_since_ms_ + get_escdelay() - now_ms();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+std::optional<KeyCode> TerminalPlatform::take_key() {
+  handle_signals();
+  if (!large_enough_) {
+    return std::nullopt;  // waiting keys stay unread until the terminal is large enough
+  }
+  for (;;) {
+    if (pending_length_ < pending_.size() && !input_ended_) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (poll(&input, 1, 0) == 1) {
+        const ssize_t count = read(STDIN_FILENO, pending_.data() + pending_length_,
+                                   pending_.size() - pending_length_);
+        if (count > 0) {
+          if (pending_length_ == 0) {
+            pending_since_ms_ = now_ms();
+          }
+          pending_length_ += static_cast<std::size_t>(count);
+        } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+          input_ended_ = true;
+        }
+      }
+    }
+    if (pending_length_ == 0) {
+      if (input_ended_) {
+        die_of(SIGHUP);  // the terminal has gone
+      }
+      return std::nullopt;
+    }
+    const bool more_may_come = !input_ended_ && escape_wait_ms() > 0;
+    const DecodeStep step =
+        decode_key(std::span<const std::uint8_t>(pending_.data(), pending_length_), more_may_come);
+    if (step.kind == DecodeStep::need_more) {
+      return std::nullopt;
+    }
+    std::memmove(pending_.data(), pending_.data() + step.consumed, pending_length_ - step.consumed);
+    pending_length_ -= step.consumed;
+    pending_since_ms_ = now_ms();
+    if (step.kind == DecodeStep::key) {
+      return step.code;
+    }
+  }
+}
+
+void TerminalPlatform::sleep_until_key() {
+  pollfd waits[2] = {{signal_pipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+  const nfds_t count = large_enough_ && !input_ended_ ? 2 : 1;
+  poll(waits, count, large_enough_ ? escape_wait_ms() : -1);
+  handle_signals();
+}
+
+void TerminalPlatform::handle_signals() {
+  unsigned char signal_number = 0;
+  while (read(signal_pipe[0], &signal_number, 1) == 1) {
+    switch (signal_number) {
+      case SIGWINCH:
+        check_size();
+        break;
+      case SIGTSTP:
+        suspend();
+        break;
+      default:
+        die_of(signal_number);
+    }
+  }
+}
+
+void TerminalPlatform::check_size() {
+  const int height = terminal_rows();
+  const int width = terminal_columns();
+  if (height > 0 && width > 0) {
+    resizeterm(height, width);
+  }
+  large_enough_ = height >= screen_rows && width >= screen_columns;
+  if (!large_enough_) {
+    erase();
+    char message[96];
+    std::snprintf(message, sizeof message,
+                  "NEURODRILL needs a terminal of 80 x 25; this one is %d x %d.", width, height);
+    mvaddnstr(0, 0, message, width);
+    refresh();
+    return;
+  }
+  if (have_shown_) {
+    draw(true);
+  }
+}
+
+void TerminalPlatform::show(const Screen& screen) {
+  const bool everything = !have_shown_;
+  shown_ = screen;
+  have_shown_ = true;
+  if (large_enough_) {
+    draw(everything);
+  }
+}
+
+void TerminalPlatform::draw(bool everything) {
+  static Screen drawn;
+  if (everything) {
+    erase();
+    clearok(curscr, TRUE);
+  }
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int column = 0; column < screen_columns; ++column) {
+      const Cell cell = shown_.cells[row][column];
+      if (!everything && cell == drawn.cells[row][column]) {
+        continue;
+      }
+      drawn.cells[row][column] = cell;
+      const int foreground = cell.attribute & 0x0F;
+      const int background = cell.attribute >> 4;
+      attr_t attributes = A_NORMAL;
+      short pair = 0;
+      if (colours_ == 16) {
+        pair = static_cast<short>(pc_to_ansi[foreground] * 16 + pc_to_ansi[background]);
+      } else if (colours_ == 8) {
+        pair = static_cast<short>((pc_to_ansi[foreground] & 7) * 8 + (pc_to_ansi[background] & 7));
+        if (foreground >= 8) {
+          attributes |= A_BOLD;
+        }
+      } else if (background != 0) {
+        attributes |= A_REVERSE;
+      }
+      if (utf8_) {
+        const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_glyphs[cell.character]), L'\0'};
+        cchar_t shown{};
+        setcchar(&shown, glyph, attributes, pair, nullptr);
+        mvadd_wch(row, column, &shown);
+      } else {
+        chtype glyph = static_cast<unsigned char>(ascii_fallback[cell.character]);
+        if (cell.character == 219) {
+          glyph = ' ' | A_REVERSE;
+        } else if (is_box_drawing(cell.character) ||
+                   (cell.character >= 176 && cell.character <= 178)) {
+          glyph = line_drawing(cell.character);
+        }
+        mvaddch(row, column, glyph | attributes | COLOR_PAIR(pair));
+      }
+    }
+  }
+  move(shown_.cursor.row, shown_.cursor.column);
+  refresh();
+}
+
+void TerminalPlatform::restore_terminal() {
+  emit(exit_attribute_mode);
+  emit(orig_pair);
+  emit(cursor_normal);
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
+}
+
+void TerminalPlatform::enter_program_mode() {
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+}
+
+void TerminalPlatform::die_of(int signal_number) {
+  restore_terminal();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+  std::_Exit(128 + signal_number);
+}
+
+void TerminalPlatform::suspend() {
+  restore_terminal();
+  std::signal(SIGTSTP, SIG_DFL);
+  std::raise(SIGTSTP);
+  // Running again after fg.
+  catch_signals();
+  enter_program_mode();
+  check_size();
+}
+
+void TerminalPlatform::end_process(int status) {
+  restore_terminal();
+  std::exit(status);
+}
+
+}  // namespace neurodrill

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <termios.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "console/platform.hpp"
+
+namespace neurodrill {
+
+// The console's machine on a Linux terminal, through ncursesw for the display and the
+// terminal's own bytes for the keys.
+class TerminalPlatform final : public Platform {
+ public:
+  // Whether standard input and output are both terminals.
+  static bool streams_are_terminals();
+
+  // Takes over the terminal; on failure says why on standard error and ends with status 1.
+  TerminalPlatform();
+  TerminalPlatform(const TerminalPlatform&) = delete;
+  TerminalPlatform& operator=(const TerminalPlatform&) = delete;
+
+  std::optional<KeyCode> take_key() override;
+  void sleep_until_key() override;
+  std::uint32_t tick_count() override;
+  void show(const Screen& screen) override;
+  [[noreturn]] void end_process(int status) override;
+
+ private:
+  void handle_signals();
+  void check_size();
+  void draw(bool everything);
+  void restore_terminal();
+  void enter_program_mode();
+  [[noreturn]] void die_of(int signal_number);
+  void suspend();
+  int escape_wait_ms() const;
+
+  termios shell_modes_{};
+  termios program_modes_{};
+  bool utf8_ = true;
+  int colours_ = 0;  // 16, 8 or 0
+  bool large_enough_ = true;
+  bool input_ended_ = false;
+  Screen shown_;
+  bool have_shown_ = false;
+  std::array<std::uint8_t, 256> pending_{};
+  std::size_t pending_length_ = 0;
+  long long pending_since_ms_ = 0;
+};
+
+}  // namespace neurodrill

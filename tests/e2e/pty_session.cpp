@@ -1,0 +1,220 @@
+#include "pty_session.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace neurodrill::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long poll_syscall = 7;     // x86-64: poll(fds, count, timeout)
+constexpr long ppoll_syscall = 271;  // ppoll(fds, count, timeout pointer, mask)
+
+}  // namespace
+
+PtySession::PtySession(const Options& options) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(options.rows);
+  size.ws_col = static_cast<unsigned short>(options.columns);
+  if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error("openpty failed");
+  }
+  tcgetattr(slave_, &modes_before_);
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  if (!options.typed_ahead.empty()) {
+    type(options.typed_ahead);
+  }
+  vterm_ = vterm_new(options.rows, options.columns);
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+  // Bold stays bold, so that a bright colour shown as its dim colour in bold can be seen as such.
+  vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 0);
+
+  child_ = fork();
+  if (child_ == 0) {
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDOUT_FILENO);
+    dup2(slave_, STDERR_FILENO);
+    close(slave_);
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
+    unsetenv("ESCDELAY");
+    setenv("TERM", options.term.c_str(), 1);
+    setenv("LANG", options.lang.c_str(), 1);
+    execl(NEURODRILL_BINARY, "neurodrill", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+}
+
+PtySession::~PtySession() {
+  if (!exited_ && child_ > 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (master_ >= 0) {
+    close(master_);
+  }
+  if (slave_ >= 0) {
+    close(slave_);
+  }
+  vterm_free(vterm_);
+}
+
+void PtySession::type(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    if (written <= 0) {
+      break;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void PtySession::drain(int wait_ms) {
+  pollfd output{master_, POLLIN, 0};
+  char buffer[65536];
+  while (poll(&output, 1, wait_ms) == 1 && (output.revents & POLLIN) != 0) {
+    const ssize_t count = read(master_, buffer, sizeof buffer);
+    if (count <= 0) {
+      break;
+    }
+    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
+    wait_ms = 0;
+  }
+}
+
+// Waiting for a key: asleep in poll without a time limit, and nothing typed left unread
+// (or, on a terminal too small, only the signal pipe watched while keys wait).
+bool PtySession::idle() const {
+  std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
+  long number = -1;
+  std::string fds, count, timeout;
+  if (!(file >> number >> fds >> count >> timeout)) {
+    return false;
+  }
+  const bool endless =
+      (number == poll_syscall && (timeout == "0xffffffff" || timeout == "0xffffffffffffffff")) ||
+      (number == ppoll_syscall && timeout == "0x0");
+  if (!endless) {
+    return false;
+  }
+  int unread = 0;
+  ioctl(slave_, FIONREAD, &unread);
+  return unread == 0 || count == "0x1";
+}
+
+bool PtySession::wait_until_idle(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  int idle_checks = 0;
+  while (Clock::now() < deadline) {
+    drain(1);
+    if (waitpid(child_, &status_, WNOHANG) == child_) {
+      exited_ = true;
+      drain(0);
+      return false;
+    }
+    int pending_output = 0;
+    ioctl(master_, FIONREAD, &pending_output);
+    idle_checks = idle() && pending_output == 0 ? idle_checks + 1 : 0;
+    if (idle_checks >= 2) {
+      drain(0);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<int> PtySession::wait_for_exit(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!exited_ && Clock::now() < deadline) {
+    drain(1);
+    if (waitpid(child_, &status_, WNOHANG) == child_) {
+      exited_ = true;
+    }
+  }
+  drain(0);
+  return exited_ ? std::optional<int>(status_) : std::nullopt;
+}
+
+void PtySession::resize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+  vterm_set_size(vterm_, rows, columns);
+}
+
+void PtySession::send_signal(int signal_number) {
+  kill(child_, signal_number);
+}
+
+void PtySession::hang_up() {
+  drain(0);
+  close(slave_);
+  slave_ = -1;
+  close(master_);
+  master_ = -1;
+}
+
+TerminalCell PtySession::cell(int row, int column) const {
+  VTermScreenCell raw{};
+  vterm_screen_get_cell(screen_, VTermPos{row, column}, &raw);
+  TerminalCell cell;
+  cell.character = raw.chars[0] == 0 ? U' ' : static_cast<char32_t>(raw.chars[0]);
+  if (VTERM_COLOR_IS_INDEXED(&raw.fg) && !VTERM_COLOR_IS_DEFAULT_FG(&raw.fg)) {
+    cell.foreground = raw.fg.indexed.idx;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&raw.bg) && !VTERM_COLOR_IS_DEFAULT_BG(&raw.bg)) {
+    cell.background = raw.bg.indexed.idx;
+  }
+  cell.bold = raw.attrs.bold != 0;
+  cell.reverse = raw.attrs.reverse != 0;
+  return cell;
+}
+
+int PtySession::cursor_row() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row;
+}
+
+int PtySession::cursor_column() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col;
+}
+
+termios PtySession::modes_now() const {
+  termios modes{};
+  tcgetattr(slave_, &modes);
+  return modes;
+}
+
+bool same_modes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+}  // namespace neurodrill::testing

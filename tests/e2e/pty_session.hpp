@@ -1,0 +1,72 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+#include <vterm.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace neurodrill::testing {
+
+// What the terminal emulator shows in one cell.
+struct TerminalCell {
+  char32_t character = ' ';  // erased cells read as a blank
+  int foreground = -1;       // colour index, -1 for the terminal's default
+  int background = -1;
+  bool bold = false;
+  bool reverse = false;
+};
+
+// The real program on a pseudo-terminal whose output goes into a terminal emulator.
+class PtySession {
+ public:
+  struct Options {
+    std::string term = "xterm-256color";
+    std::string lang = "C.utf8";
+    int rows = 25;
+    int columns = 80;
+    std::string typed_ahead;  // written before the program starts
+  };
+
+  explicit PtySession(const Options& options);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  void type(std::string_view bytes);
+  // Until the program waits for a key with every byte written read; false on a timeout or an
+  // end of the program.
+  bool wait_until_idle(int timeout_ms = 10000);
+  // The wait status once the program has ended, or none after the timeout.
+  std::optional<int> wait_for_exit(int timeout_ms = 10000);
+  void resize(int rows, int columns);
+  void send_signal(int signal_number);
+  // Closes the terminal, as when its window is closed.
+  void hang_up();
+
+  TerminalCell cell(int row, int column) const;
+  int cursor_row() const;
+  int cursor_column() const;
+  termios modes_now() const;
+  const termios& modes_before() const { return modes_before_; }
+
+ private:
+  void drain(int wait_ms);
+  bool idle() const;
+
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t child_ = -1;
+  bool exited_ = false;
+  int status_ = 0;
+  termios modes_before_{};
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+};
+
+// Two sets of terminal modes are the same in every flag and control character.
+bool same_modes(const termios& a, const termios& b);
+
+}  // namespace neurodrill::testing

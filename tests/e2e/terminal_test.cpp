@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bank/catalogue.hpp"
+#include "console/cp437.hpp"
+#include "pty_session.hpp"
+#include "quiz/title_menu.hpp"
+#include "scripted_platform.hpp"
+
+namespace neurodrill {
+namespace {
+
+using testing::PtySession;
+using testing::ScriptedPlatform;
+using testing::TerminalCell;
+
+// A key as the terminal sends it and as the PC keyboard gives it.
+struct TypedKey {
+  const char* name;
+  std::string_view bytes;
+  KeyCode code;
+};
+
+constexpr TypedKey key_table[] = {
+    {"F1", "\x1BOP", {0, 59}},
+    {"F2", "\x1BOQ", {0, 60}},
+    {"F3", "\x1BOR", {0, 61}},
+    {"F4", "\x1BOS", {0, 62}},
+    {"F5", "\x1B[15~", {0, 63}},
+    {"F6", "\x1B[17~", {0, 64}},
+    {"F7", "\x1B[18~", {0, 65}},
+    {"F8", "\x1B[19~", {0, 66}},
+    {"F9", "\x1B[20~", {0, 67}},
+    {"F10", "\x1B[21~", {0, 68}},
+    {"F11", "\x1B[23~", {0, 133}},
+    {"F12", "\x1B[24~", {0, 134}},
+    {"Home", "\x1B[H", {0, 71}},
+    {"Up", "\x1B[A", {0, 72}},
+    {"PgUp", "\x1B[5~", {0, 73}},
+    {"Left", "\x1B[D", {0, 75}},
+    {"Right", "\x1B[C", {0, 77}},
+    {"End", "\x1B[F", {0, 79}},
+    {"Down", "\x1B[B", {0, 80}},
+    {"PgDn", "\x1B[6~", {0, 81}},
+    {"Insert", "\x1B[2~", {0, 82}},
+    {"Delete", "\x1B[3~", {0, 83}},
+    {"Alt+Q", "\x1Bq", {0, 16}},
+    {"Alt+A",
+     "\x1B"
+     "a",
+     {0, 30}},
+    {"Alt+Z", "\x1Bz", {0, 44}},
+    {"Alt+1",
+     "\x1B"
+     "1",
+     {0, 120}},
+    {"Alt+0",
+     "\x1B"
+     "0",
+     {0, 129}},
+    {"Shift+Tab", "\x1B[Z", {0, 15}},
+    {"Ctrl+Left", "\x1B[1;5D", {0, 115}},
+    {"Shift+F1", "\x1B[1;2P", {0, 84}},
+    {"Enter", "\r", {13, 28}},
+    {"Backspace", "\x7F", {8, 14}},
+    {"Tab", "\t", {9, 15}},
+    {"Space", " ", {32, 57}},
+    {"q", "q", {'q', 16}},
+    {"Q", "Q", {'Q', 16}},
+    {"r", "r", {'r', 19}},
+    {"s", "s", {'s', 31}},
+    {"e acute", "\xC3\xA9", {130, 0}},
+};
+
+// What the in-process program shows for the same keys: the grid of its last wait or its end.
+struct Expected {
+  Screen screen;
+  bool ends = false;
+};
+
+Expected in_process(const std::vector<KeyCode>& keys, std::uint32_t tick = 0) {
+  ScriptedPlatform platform;
+  platform.set_ticks({tick});
+  for (const KeyCode key : keys) {
+    platform.press(key);
+  }
+  Program program(platform);
+  const testing::Outcome outcome = testing::run_scripted(program, run_quiz);
+  return {platform.shown.back(), outcome.ended};
+}
+
+std::vector<KeyCode> codes_of(std::string_view characters) {
+  std::vector<KeyCode> keys;
+  for (const char c : characters) {
+    keys.push_back(KeyCode{static_cast<std::uint8_t>(c), 0});
+  }
+  return keys;
+}
+
+// The clock tick at which random practice draws the question whose first line a row shows.
+std::optional<std::uint32_t> tick_drawing(const PtySession& terminal, int row) {
+  std::string text;
+  for (int column = 0; column < screen_columns; ++column) {
+    text += static_cast<char>(terminal.cell(row, column).character);
+  }
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  for (QuestionNumber q = 1; q <= bank_size; ++q) {
+    if (record_lines(question_at(q))[0] == text) {
+      // A tick t draws (20077 t + 12345) mod 32768: the low 15 bits of the generator's step.
+      for (std::uint32_t tick = 0; tick < 32768; ++tick) {
+        if ((20077 * tick + 12345) % 32768 % bank_size + 1 == static_cast<std::uint32_t>(q)) {
+          return tick;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// How the terminal shows the grid: its number of colours, and UTF-8 or the ASCII fallback.
+struct Rendering {
+  int colours = 16;
+  bool ascii = false;
+};
+
+constexpr int pc_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+TerminalCell shown_as(const Cell& cell, Rendering rendering) {
+  TerminalCell shown;
+  shown.character = cell.character == 0 ? U' ' : cp437_glyphs[cell.character];
+  const int foreground = pc_to_ansi[cell.attribute & 0x0F];
+  const int background = pc_to_ansi[cell.attribute >> 4];
+  const bool sixteen = rendering.colours == 16;
+  shown.foreground = sixteen ? foreground : foreground & 7;
+  shown.background = sixteen ? background : background & 7;
+  shown.bold = !sixteen && foreground >= 8;
+  if (rendering.ascii && cell.character == 219) {
+    shown.character = U' ';
+    shown.reverse = true;
+  }
+  if (rendering.ascii && cell.character == 130) {
+    shown.character = U'e';
+  }
+  return shown;
+}
+
+// The cells where the terminal differs from the grid, one line each.
+std::string differences(const PtySession& terminal, const Screen& screen,
+                        Rendering rendering = {}) {
+  std::ostringstream out;
+  int count = 0;
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int column = 0; column < screen_columns; ++column) {
+      const TerminalCell want = shown_as(screen.cells[row][column], rendering);
+      const TerminalCell got = terminal.cell(row, column);
+      const bool blank = want.character == U' ' && !want.reverse;
+      const bool same = want.character == got.character && want.background == got.background &&
+                        want.reverse == got.reverse &&
+                        (blank || (want.foreground == got.foreground && want.bold == got.bold));
+      if (!same && ++count <= 20) {
+        out << "row " << row << ", column " << column << ": expected U+" << std::hex
+            << static_cast<unsigned>(want.character) << std::dec << " " << want.foreground << "/"
+            << want.background << (want.bold ? " bold" : "") << ", got U+" << std::hex
+            << static_cast<unsigned>(got.character) << std::dec << " " << got.foreground << "/"
+            << got.background << (got.bold ? " bold" : "") << (got.reverse ? " reverse" : "")
+            << "\n";
+      }
+    }
+  }
+  if (terminal.cursor_row() != screen.cursor.row ||
+      terminal.cursor_column() != screen.cursor.column) {
+    out << "cursor at " << terminal.cursor_row() << "," << terminal.cursor_column() << ", expected "
+        << int{screen.cursor.row} << "," << int{screen.cursor.column} << "\n";
+  }
+  return out.str();
+}
+
+bool exited_with(std::optional<int> status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+bool killed_by(std::optional<int> status, int signal_number) {
+  return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
+}
+
+TEST(Terminal, TitleScreenAsTheGridShowsIt) {
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process({}).screen), "");
+}
+
+TEST(Terminal, KeysTypedBeforeTheStartAreKept) {
+  PtySession terminal({.typed_ahead = "sec"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sec")).screen), "");
+}
+
+TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  std::string typed = "se";
+  for (const char answer : std::string_view("cbdcdaae")) {
+    typed += answer;
+    typed += ' ';
+  }
+  terminal.type(typed);
+  EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+  EXPECT_EQ(differences(terminal, in_process(codes_of(typed)).screen), "");
+  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+}
+
+TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("q");
+  EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("q")).screen), "");
+  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+}
+
+// Every key of the table at the main menu, and at the feedback prompt after a right answer.
+TEST(Terminal, EveryKeyActsAsItsPcKey) {
+  for (const std::string_view before : {"", "sec"}) {
+    for (const TypedKey& key : key_table) {
+      SCOPED_TRACE(std::string(key.name) + (before.empty() ? " at the main menu" : " at feedback"));
+      PtySession terminal({});
+      terminal.type(before);
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.type(key.bytes);
+      std::vector<KeyCode> codes = codes_of(before);
+      codes.push_back(key.code);
+      Expected expected = in_process(codes);
+      if (expected.ends) {
+        EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+      } else {
+        EXPECT_TRUE(terminal.wait_until_idle());
+      }
+      // Random practice draws by the clock: the in-process run takes the tick of its question.
+      if (const auto tick = tick_drawing(terminal, 2); tick && before.empty()) {
+        expected = in_process(codes, *tick);
+      }
+      EXPECT_EQ(differences(terminal, expected.screen), "");
+    }
+  }
+}
+
+TEST(Terminal, EscapeAtTheFeedbackPromptContinuesAtOnce) {
+  PtySession terminal({.typed_ahead = "sec"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const auto start = std::chrono::steady_clock::now();
+  terminal.type("\x1B");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+  EXPECT_EQ(differences(terminal, in_process({{'s', 0}, {'e', 0}, {'c', 0}, {27, 1}}).screen), "");
+}
+
+TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.resize(20, 70);
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("s");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  std::string first_row;
+  for (int column = 0; column < 70; ++column) {
+    first_row += static_cast<char>(terminal.cell(0, column).character);
+  }
+  EXPECT_EQ(first_row.substr(0, first_row.find_last_not_of(' ') + 1),
+            "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+  terminal.resize(25, 80);
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
+  terminal.resize(30, 100);
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
+}
+
+TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
+  const struct {
+    const char* name;
+    int signal_number;
+    bool by_key;
+  } cases[] = {{"Ctrl-C", SIGINT, true}, {"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = "se"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    if (c.by_key) {
+      terminal.type("\x03");
+    } else {
+      terminal.send_signal(c.signal_number);
+    }
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), c.signal_number));
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  }
+}
+
+TEST(Terminal, ClosingTheTerminalEndsTheProgramAsAHangUp) {
+  PtySession terminal({.typed_ahead = "s"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.hang_up();
+  EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+}
+
+TEST(Terminal, FewerColoursAndNoUtf8) {
+  const struct {
+    const char* term;
+    const char* lang;
+    Rendering rendering;
+  } cases[] = {{"xterm", "C.utf8", {8, false}},
+               {"linux", "C.utf8", {8, false}},
+               {"xterm-256color", "C", {16, true}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " " + c.lang);
+    // The title, both feedback layouts, and the question whose option holds the bank's é.
+    for (const std::string_view keys : {"", "sec", "sea", "ssa a a a "}) {
+      PtySession terminal({.term = c.term, .lang = c.lang, .typed_ahead = std::string(keys)});
+      ASSERT_TRUE(terminal.wait_until_idle());
+      EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen, c.rendering), "");
+    }
+  }
+}
+
+TEST(Terminal, WithoutATerminalTheProgramSaysSoAndEnds) {
+  FILE* output = popen(NEURODRILL_BINARY " </dev/null 2>&1", "r");
+  ASSERT_NE(output, nullptr);
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, output), nullptr);
+  EXPECT_EQ(std::string(line),
+            "neurodrill: standard input and standard output must be a terminal\n");
+  const int status = pclose(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+}  // namespace
+}  // namespace neurodrill
