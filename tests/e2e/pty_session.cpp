@@ -26,6 +26,17 @@ using Clock = std::chrono::steady_clock;
 constexpr long poll_syscall = 7;     // x86-64: poll(fds, count, timeout)
 constexpr long ppoll_syscall = 271;  // ppoll(fds, count, timeout pointer, mask)
 
+// A number from a "name: value" line of a /proc file of the process, or -1.
+long long proc_value(pid_t process, const char* file, std::string_view name, int base) {
+  std::ifstream in("/proc/" + std::to_string(process) + "/" + file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(name)) {
+      return std::stoll(line.substr(name.size()), nullptr, base);
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 PtySession::PtySession(const Options& options) {
@@ -83,6 +94,10 @@ PtySession::~PtySession() {
 }
 
 void PtySession::type(std::string_view bytes) {
+  if (child_ > 0 && typed_since_mark_ == 0) {
+    read_mark_ = proc_value(child_, "io", "rchar:", 10);
+  }
+  typed_since_mark_ += bytes.size();
   while (!bytes.empty()) {
     const ssize_t written = write(master_, bytes.data(), bytes.size());
     if (written <= 0) {
@@ -105,8 +120,10 @@ void PtySession::drain(int wait_ms) {
   }
 }
 
-// Waiting for a key: asleep in poll without a time limit, and nothing typed left unread
-// (or, on a terminal too small, only the signal pipe watched while keys wait).
+// Waiting for a key: asleep in poll without a time limit, no signal pending, and every byte
+// typed read (or, on a terminal too small, only the signal pipe watched while keys wait).
+// Bytes written to the terminal reach the program's side a little later, so what it has
+// read is counted as well as what is still queued.
 bool PtySession::idle() const {
   std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
   long number = -1;
@@ -120,9 +137,17 @@ bool PtySession::idle() const {
   if (!endless) {
     return false;
   }
+  if (proc_value(child_, "status", "SigPnd:", 16) != 0 ||
+      proc_value(child_, "status", "ShdPnd:", 16) != 0) {
+    return false;
+  }
+  if (count == "0x1") {
+    return true;
+  }
   int unread = 0;
   ioctl(slave_, FIONREAD, &unread);
-  return unread == 0 || count == "0x1";
+  const long long read_so_far = proc_value(child_, "io", "rchar:", 10);
+  return unread == 0 && read_so_far >= read_mark_ + static_cast<long long>(typed_since_mark_);
 }
 
 bool PtySession::wait_until_idle(int timeout_ms) {
@@ -140,6 +165,7 @@ bool PtySession::wait_until_idle(int timeout_ms) {
     idle_checks = idle() && pending_output == 0 ? idle_checks + 1 : 0;
     if (idle_checks >= 2) {
       drain(0);
+      typed_since_mark_ = 0;
       return true;
     }
   }

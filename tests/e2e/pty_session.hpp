@@ -62,6 +62,8 @@ class PtySession {
   bool exited_ = false;
   int status_ = 0;
   termios modes_before_{};
+  long long read_mark_ = 0;  // bytes the program had read when typing began
+  std::size_t typed_since_mark_ = 0;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
 };

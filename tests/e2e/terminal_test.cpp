@@ -258,7 +258,8 @@ TEST(Terminal, EscapeAtTheFeedbackPromptContinuesAtOnce) {
   terminal.type("\x1B");
   ASSERT_TRUE(terminal.wait_until_idle());
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+  EXPECT_LT(elapsed,
+            std::chrono::milliseconds(750));  // well under the second that curses waits by default
   EXPECT_EQ(differences(terminal, in_process({{'s', 0}, {'e', 0}, {'c', 0}, {27, 1}}).screen), "");
 }
 

@@ -15,7 +15,7 @@ inline constexpr QuestionRecord cells[] = {
         "      A. A thick myelin sheath covering it",
         "      B. A dense cluster of excitatory synapses on its surface",
         "      C. Abundant rough endoplasmic reticulum",
-        "      D. A lower density of sodium channels than in the soma",
+        "      D. A larger membrane surface area than the soma",
         "      E. A high density of voltage-gated sodium channels">,
     // 136
     question<'D',
@@ -62,7 +62,7 @@ inline constexpr QuestionRecord cells[] = {
         "     tissues but not the brain, apart from the circumventricular organs.",
         "     Which structure chiefly keeps the dye out of the brain?",
         "",
-        "      A. End feet of astrocytes sealing the capillary wall",
+        "      A. Astrocyte end feet lying against the capillary wall",
         "      B. The basal lamina around the capillaries",
         "      C. Tight junctions between capillary endothelial cells",
         "      D. Pericytes wrapped around the capillaries",
@@ -92,8 +92,8 @@ inline constexpr QuestionRecord cells[] = {
         "      A. Astrocytes form the myelin of spinal cord white matter",
         "      B. One oligodendrocyte can myelinate internodes on many axons, while a",
         "         Schwann cell myelinates one internode of a single axon",
-        "      C. Schwann cells myelinate the axons of the optic nerve, which is why",
-        "         it regrows well after being cut",
+        "      C. Schwann cells myelinate the optic nerve, while oligodendrocytes",
+        "         myelinate the nerves of the limbs",
         "      D. Microglia wrap myelin around axons in the cerebral cortex",
         "      E. Unmyelinated peripheral axons have no contact with Schwann cells">,
 };
