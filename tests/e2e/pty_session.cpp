@@ -220,6 +220,13 @@ TerminalCell PtySession::cell(int row, int column) const {
   return cell;
 }
 
+TerminalCell PtySession::probe_pen() {
+  const int row = cursor_row();
+  const int column = cursor_column();
+  vterm_input_write(vterm_, "x", 1);
+  return cell(row, column);
+}
+
 int PtySession::cursor_row() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

@@ -47,6 +47,8 @@ class PtySession {
   void hang_up();
 
   TerminalCell cell(int row, int column) const;
+  // What the next character written would look like: writes one at the cursor.
+  TerminalCell probe_pen();
   int cursor_row() const;
   int cursor_column() const;
   termios modes_now() const;

@@ -138,6 +138,10 @@ TerminalCell shown_as(const Cell& cell, Rendering rendering) {
   const int foreground = pc_to_ansi[cell.attribute & 0x0F];
   const int background = pc_to_ansi[cell.attribute >> 4];
   const bool sixteen = rendering.colours == 16;
+  if (rendering.colours == 0) {
+    shown.reverse = background != 0;
+    return shown;
+  }
   shown.foreground = sixteen ? foreground : foreground & 7;
   shown.background = sixteen ? background : background & 7;
   shown.bold = !sixteen && foreground >= 8;
@@ -214,6 +218,10 @@ TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, in_process(codes_of(typed)).screen), "");
   EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  const TerminalCell prompt = terminal.probe_pen();  // the shell's prompt comes in these colours
+  EXPECT_EQ(prompt.foreground, -1);
+  EXPECT_EQ(prompt.background, -1);
+  EXPECT_FALSE(prompt.bold);
 }
 
 TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
@@ -318,6 +326,7 @@ TEST(Terminal, FewerColoursAndNoUtf8) {
     Rendering rendering;
   } cases[] = {{"xterm", "C.utf8", {8, false}},
                {"linux", "C.utf8", {8, false}},
+               {"vt100", "C.utf8", {0, false}},
                {"xterm-256color", "C", {16, true}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.term) + " " + c.lang);
