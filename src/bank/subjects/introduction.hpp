@@ -54,7 +54,7 @@ inline constexpr QuestionRecord introduction[] = {
         "      E. Medial">,
     // 5
     question<'D',
-        "  Which plane of section divides the brain into right and left halves?",
+        "  Which plane divides the brain into two equal right and left halves?",
         "",
         "          A. Coronal plane",
         "          B. Horizontal plane",
@@ -131,7 +131,7 @@ inline constexpr QuestionRecord introduction[] = {
         "          E. dural venous sinuses">,
     // 12
     question<'E',
-        "    Compared with blood plasma, normal cerebrospinal fluid contains:",
+        "    Compared with blood, normal cerebrospinal fluid contains:",
         "",
         "       A. protein at about half the plasma level, with glucose about equal",
         "          to that of blood",

@@ -89,7 +89,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "           too free and so adds unwanted, jerky movements",
         "        B. A lesion of the cerebellar hemisphere and its dentate nucleus",
         "           disturbs the timing and force of movements",
-        "        C. Loss of dopamine neurons in the substantia nigra, pars compacta,",
+        "        C. Loss of dopamine neurons in the substantia nigra pars compacta",
         "           tips the balance toward the indirect pathway",
         "        D. Loss of the upper motor neurons of the left precentral gyrus",
         "           leaves the brain stem motor tracts unopposed",

@@ -9,8 +9,8 @@ namespace neurodrill::subjects {
 inline constexpr QuestionRecord spinal_cord[] = {
     // 21
     question<'B',
-        "     Lumbar puncture in an adult is usually done between the L3 and L4",
-        "     vertebrae. Why is this level chosen?",
+        "     Lumbar puncture in an adult is usually done at the L3 to L4 or L4 to L5",
+        "     interspace. Why are these levels chosen?",
         "",
         "      A. The subarachnoid space ends at the level of the L2 vertebra",
         "      B. The cord ends near L1 to L2, so the needle enters below its tip",
@@ -66,8 +66,8 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          tracts, where the fibres from the arms lie",
         "       C. Degeneration of the dorsal root ganglion cells that serve the",
         "          cervical dermatomes on both sides",
-        "       D. A cavity by the central canal cutting the fibres that cross in the",
-        "          anterior white commissure",
+        "       D. A cavity (syrinx) around the central canal cutting the fibres",
+        "          crossing in the anterior white commissure",
         "       E. A Brown-Séquard lesion of the left half of the cord">,
     // 26
     question<'B',
