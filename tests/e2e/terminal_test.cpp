@@ -113,9 +113,8 @@ std::optional<std::uint32_t> tick_drawing(const PtySession& terminal, int row) {
   text = text.substr(0, text.find_last_not_of(' ') + 1);
   for (QuestionNumber q = 1; q <= bank_size; ++q) {
     if (record_lines(question_at(q))[0] == text) {
-      // A tick t draws (20077 t + 12345) mod 32768: the low 15 bits of the generator's step.
       for (std::uint32_t tick = 0; tick < 32768; ++tick) {
-        if ((20077 * tick + 12345) % 32768 % bank_size + 1 == static_cast<std::uint32_t>(q)) {
+        if (testing::question_drawn_at(tick) == q) {
           return tick;
         }
       }

@@ -41,7 +41,8 @@ Decoded decode_in_pieces(std::span<const std::uint8_t> bytes, std::size_t split)
       require(step.consumed >= 1 && step.consumed <= pending.size() - at);
       if (step.kind == DecodeStep::key) {
         require(step.code.character != 0 || step.code.scan != 0);
-        decoded.keys.push_back(static_cast<std::uint16_t>(step.code.character * 256 + step.code.scan));
+        decoded.keys.push_back(
+            static_cast<std::uint16_t>(step.code.character * 256 + step.code.scan));
       } else {
         decoded.keys.push_back(0xFFFF);
       }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bank/catalogue.hpp"
+
 namespace neurodrill::testing {
 
 ScriptedPlatform::ScriptedPlatform() {
@@ -47,6 +49,7 @@ std::uint32_t ScriptedPlatform::tick_count() {
 
 void ScriptedPlatform::show(const Screen& screen) {
   ++shows;
+  last_shown = screen;
   if (record_grids) {
     shown.push_back(screen);
   }
@@ -57,6 +60,13 @@ void ScriptedPlatform::show(const Screen& screen) {
 
 void ScriptedPlatform::end_process(int status) {
   throw RunEnded{status};
+}
+
+std::int16_t question_drawn_at(std::uint32_t tick) {
+  ScriptedPlatform clock;
+  clock.set_ticks({tick});
+  RandomSource random;
+  return static_cast<std::int16_t>(random.draw(clock) % bank_size + 1);
 }
 
 Outcome run_scripted(Program& program, const std::function<void(Program&)>& entry) {

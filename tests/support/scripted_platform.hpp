@@ -60,8 +60,9 @@ class ScriptedPlatform final : public Platform {
   void show(const Screen& screen) override;
   [[noreturn]] void end_process(int status) override;
 
-  bool record_grids = true;
+  bool record_grids = true;  // otherwise only the last grid is kept
   std::vector<Screen> shown;
+  Screen last_shown;
   std::size_t shows = 0;
   std::function<void(const Screen&)> on_show;
 
@@ -78,6 +79,9 @@ struct Outcome {
   int status = -1;
   bool waiting = false;  // the keys ran out while it waited
 };
+
+// The question that random practice puts when the clock reads this tick.
+std::int16_t question_drawn_at(std::uint32_t tick);
 
 // Runs the program's entry on a fresh program until it ends or runs out of keys.
 Outcome run_scripted(Program& program, const std::function<void(Program&)>& entry);
