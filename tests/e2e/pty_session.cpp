@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr long read_syscall = 0;     // read(fd, ...): a program blocked reading its input
 constexpr long poll_syscall = 7;     // x86-64: poll(fds, count, timeout)
 constexpr long ppoll_syscall = 271;  // ppoll(fds, count, timeout pointer, mask)
 
@@ -74,7 +76,7 @@ PtySession::PtySession(const Options& options) {
     unsetenv("ESCDELAY");
     setenv("TERM", options.term.c_str(), 1);
     setenv("LANG", options.lang.c_str(), 1);
-    execl(NEURODRILL_BINARY, "neurodrill", static_cast<char*>(nullptr));
+    execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
 }
@@ -116,6 +118,7 @@ void PtySession::drain(int wait_ms) {
       break;
     }
     vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
+    output_bytes_ += static_cast<std::size_t>(count);
     wait_ms = 0;
   }
 }
@@ -133,7 +136,7 @@ bool PtySession::idle() const {
   }
   const bool endless =
       (number == poll_syscall && (timeout == "0xffffffff" || timeout == "0xffffffffffffffff")) ||
-      (number == ppoll_syscall && timeout == "0x0");
+      (number == ppoll_syscall && timeout == "0x0") || (number == read_syscall && fds == "0x0");
   if (!endless) {
     return false;
   }
@@ -148,6 +151,17 @@ bool PtySession::idle() const {
   ioctl(slave_, FIONREAD, &unread);
   const long long read_so_far = proc_value(child_, "io", "rchar:", 10);
   return unread == 0 && read_so_far >= read_mark_ + static_cast<long long>(typed_since_mark_);
+}
+
+bool PtySession::idle_now() {
+  drain(0);
+  int pending_output = 0;
+  ioctl(master_, FIONREAD, &pending_output);
+  if (pending_output != 0 || !idle()) {
+    return false;
+  }
+  typed_since_mark_ = 0;
+  return true;
 }
 
 bool PtySession::wait_until_idle(int timeout_ms) {
@@ -176,8 +190,10 @@ std::optional<int> PtySession::wait_for_exit(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (!exited_ && Clock::now() < deadline) {
     drain(1);
-    if (waitpid(child_, &status_, WNOHANG) == child_) {
+    rusage usage{};
+    if (wait4(child_, &status_, WNOHANG, &usage) == child_) {
       exited_ = true;
+      peak_resident_kib_ = usage.ru_maxrss;
     }
   }
   drain(0);

@@ -28,6 +28,7 @@ class PtySession {
     int rows = 25;
     int columns = 80;
     std::string typed_ahead;  // written before the program starts
+    std::string program = NEURODRILL_BINARY;
   };
 
   explicit PtySession(const Options& options);
@@ -45,6 +46,13 @@ class PtySession {
   void send_signal(int signal_number);
   // Closes the terminal, as when its window is closed.
   void hang_up();
+
+  // Reads what has arrived and tells, without waiting, whether the program waits for a key.
+  bool idle_now();
+  std::size_t output_bytes() const { return output_bytes_; }
+  // The largest resident set of the ended program, in KiB.
+  long peak_resident_kib() const { return peak_resident_kib_; }
+  pid_t pid() const { return child_; }
 
   TerminalCell cell(int row, int column) const;
   // What the next character written would look like: writes one at the cursor.
@@ -66,6 +74,8 @@ class PtySession {
   termios modes_before_{};
   long long read_mark_ = 0;  // bytes the program had read when typing began
   std::size_t typed_since_mark_ = 0;
+  std::size_t output_bytes_ = 0;
+  long peak_resident_kib_ = 0;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
 };
