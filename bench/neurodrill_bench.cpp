@@ -4,46 +4,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "bank/catalogue.hpp"
 #include "console/cp437.hpp"
 #include "pty_session.hpp"
 #include "quiz/title_menu.hpp"
 #include "scripted_platform.hpp"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts the allocations made while counting is on.
-void* operator new(std::size_t size) {
-  if (counting) {
-    ++allocations;
-  }
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace neurodrill {
 namespace {
@@ -278,11 +252,9 @@ long allocations_in_runs() {
       }
     }
     Program program(platform);
-    allocations = 0;
-    counting = true;
+    testing::start_counting_allocations();
     testing::run_scripted(program, run_quiz);
-    counting = false;
-    total += allocations;
+    total += testing::stop_counting_allocations();
   }
   return total;
 }

@@ -8,7 +8,7 @@ int main() {
     std::fputs("neurodrill: standard input and standard output must be a terminal\n", stderr);
     return 1;
   }
-  static neurodrill::TerminalPlatform platform;
-  static neurodrill::Program program(platform);
+  neurodrill::TerminalPlatform platform;
+  neurodrill::Program program(platform);
   neurodrill::run_quiz(program);
 }

@@ -325,7 +325,6 @@ void TerminalPlatform::show(const Screen& screen) {
 }
 
 void TerminalPlatform::draw(bool everything) {
-  static Screen drawn;
   if (everything) {
     erase();
     clearok(curscr, TRUE);
@@ -333,10 +332,10 @@ void TerminalPlatform::draw(bool everything) {
   for (int row = 0; row < screen_rows; ++row) {
     for (int column = 0; column < screen_columns; ++column) {
       const Cell cell = shown_.cells[row][column];
-      if (!everything && cell == drawn.cells[row][column]) {
+      if (!everything && cell == drawn_.cells[row][column]) {
         continue;
       }
-      drawn.cells[row][column] = cell;
+      drawn_.cells[row][column] = cell;
       const int foreground = cell.attribute & 0x0F;
       const int background = cell.attribute >> 4;
       attr_t attributes = A_NORMAL;

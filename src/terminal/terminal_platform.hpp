@@ -45,7 +45,8 @@ class TerminalPlatform final : public Platform {
   int colours_ = 0;  // 16, 8 or 0
   bool large_enough_ = true;
   bool input_ended_ = false;
-  Screen shown_;
+  Screen shown_;  // the grid to show
+  Screen drawn_;  // what curses holds of it, so that only changed cells are drawn again
   bool have_shown_ = false;
   std::array<std::uint8_t, 256> pending_{};
   std::size_t pending_length_ = 0;
