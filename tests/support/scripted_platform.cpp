@@ -6,9 +6,9 @@
 
 namespace neurodrill::testing {
 
+// Room for the grids of any subject run, so that recording them allocates nothing on the way.
 ScriptedPlatform::ScriptedPlatform() {
-  keys_.reserve(key_capacity);
-  shown.reserve(4096);
+  shown.reserve(256);
 }
 
 void ScriptedPlatform::type(std::string_view characters) {
@@ -62,9 +62,26 @@ void ScriptedPlatform::end_process(int status) {
   throw RunEnded{status};
 }
 
+namespace {
+
+// A clock that always reads one tick.
+class FixedClock final : public Platform {
+ public:
+  explicit FixedClock(std::uint32_t tick) : tick_(tick) {}
+  std::optional<KeyCode> take_key() override { return std::nullopt; }
+  void sleep_until_key() override {}
+  std::uint32_t tick_count() override { return tick_; }
+  void show(const Screen&) override {}
+  [[noreturn]] void end_process(int status) override { throw RunEnded{status}; }
+
+ private:
+  std::uint32_t tick_;
+};
+
+}  // namespace
+
 std::int16_t question_drawn_at(std::uint32_t tick) {
-  ScriptedPlatform clock;
-  clock.set_ticks({tick});
+  FixedClock clock(tick);
   RandomSource random;
   return static_cast<std::int16_t>(random.draw(clock) % bank_size + 1);
 }

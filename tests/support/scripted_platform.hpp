@@ -45,8 +45,6 @@ struct KeysExhausted {};
 // Keys typed ahead, a scripted clock, and a record of every grid shown.
 class ScriptedPlatform final : public Platform {
  public:
-  static constexpr std::size_t key_capacity = 1 << 20;
-
   ScriptedPlatform();
 
   void type(std::string_view characters);
