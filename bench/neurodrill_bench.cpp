@@ -91,12 +91,12 @@ int number_length(int n) {
 int cursor_move_bytes(int row, int column) {
   return 4 + number_length(row + 1) + number_length(column + 1);
 }
-constexpr int pc_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 // A foreground takes "ESC [ 3n m" or "ESC [ 9n m"; a background "ESC [ 4n m" or "ESC [ 10n m".
 int colour_change_bytes(int from, Attribute to) {
   const bool same_foreground = from >= 0 && (from & 0x0F) == (to & 0x0F);
   const bool same_background = from >= 0 && (from >> 4) == (to >> 4);
-  return (same_foreground ? 0 : 5) + (same_background ? 0 : (pc_to_ansi[to >> 4] >= 8 ? 6 : 5));
+  return (same_foreground ? 0 : 5) +
+         (same_background ? 0 : (testing::ansi_colour_of_pc[to >> 4] >= 8 ? 6 : 5));
 }
 int glyph_bytes(std::uint8_t code) {
   const char32_t c = cp437_glyphs[code];

@@ -10,6 +10,9 @@
 
 namespace neurodrill::testing {
 
+// The terminal's colour index of each PC colour.
+inline constexpr int ansi_colour_of_pc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
 // What the terminal emulator shows in one cell.
 struct TerminalCell {
   char32_t character = ' ';  // erased cells read as a blank

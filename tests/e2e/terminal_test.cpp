@@ -129,13 +129,11 @@ struct Rendering {
   bool ascii = false;
 };
 
-constexpr int pc_to_ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
 TerminalCell shown_as(const Cell& cell, Rendering rendering) {
   TerminalCell shown;
   shown.character = cell.character == 0 ? U' ' : cp437_glyphs[cell.character];
-  const int foreground = pc_to_ansi[cell.attribute & 0x0F];
-  const int background = pc_to_ansi[cell.attribute >> 4];
+  const int foreground = testing::ansi_colour_of_pc[cell.attribute & 0x0F];
+  const int background = testing::ansi_colour_of_pc[cell.attribute >> 4];
   const bool sixteen = rendering.colours == 16;
   if (rendering.colours == 0) {
     shown.reverse = background != 0;
