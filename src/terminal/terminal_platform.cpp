@@ -68,76 +68,16 @@ constexpr char ascii_fallback[] =
     "=+><||-=o.. n2# ";
 static_assert(sizeof ascii_fallback == 257);
 
-bool is_box_drawing(std::uint8_t code) {
-  return code >= 179 && code <= 218;
-}
+// Box-drawing codes 179 to 218 and the shades 176 to 178 as letters of the terminal's
+// line-drawing set, double lines as single ones.
+constexpr char line_drawing_letters[] = "aaa" "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+static_assert(sizeof line_drawing_letters == 218 - 176 + 2);
 
-// Box-drawing codes as the terminal's line-drawing set, single and double lines alike.
-chtype line_drawing(std::uint8_t code) {
-  switch (code) {
-    case 179:
-    case 186:
-      return ACS_VLINE;
-    case 196:
-    case 205:
-      return ACS_HLINE;
-    case 218:
-    case 201:
-    case 213:
-    case 214:
-      return ACS_ULCORNER;
-    case 191:
-    case 187:
-    case 183:
-    case 184:
-      return ACS_URCORNER;
-    case 192:
-    case 200:
-    case 211:
-    case 212:
-      return ACS_LLCORNER;
-    case 217:
-    case 188:
-    case 189:
-    case 190:
-      return ACS_LRCORNER;
-    case 195:
-    case 198:
-    case 199:
-    case 204:
-      return ACS_LTEE;
-    case 180:
-    case 181:
-    case 182:
-    case 185:
-      return ACS_RTEE;
-    case 194:
-    case 203:
-    case 209:
-    case 210:
-      return ACS_TTEE;
-    case 193:
-    case 202:
-    case 207:
-    case 208:
-      return ACS_BTEE;
-    case 197:
-    case 206:
-    case 215:
-    case 216:
-      return ACS_PLUS;
-    default:
-      return ACS_CKBOARD;
-  }
-}
+bool is_line_drawing(std::uint8_t code) { return code >= 176 && code <= 218; }
 
-int terminal_rows() {
+winsize terminal_size() {
   winsize size{};
-  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_row : 0;
-}
-int terminal_columns() {
-  winsize size{};
-  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size : winsize{};
 }
 
 int write_byte(int c) {
@@ -295,8 +235,9 @@ void TerminalPlatform::handle_signals() {
 }
 
 void TerminalPlatform::check_size() {
-  const int height = terminal_rows();
-  const int width = terminal_columns();
+  const winsize size = terminal_size();
+  const int height = size.ws_row;
+  const int width = size.ws_col;
   if (height > 0 && width > 0) {
     resizeterm(height, width);
   }
@@ -359,9 +300,8 @@ void TerminalPlatform::draw(bool everything) {
         chtype glyph = static_cast<unsigned char>(ascii_fallback[cell.character]);
         if (cell.character == 219) {
           glyph = ' ' | A_REVERSE;
-        } else if (is_box_drawing(cell.character) ||
-                   (cell.character >= 176 && cell.character <= 178)) {
-          glyph = line_drawing(cell.character);
+        } else if (is_line_drawing(cell.character)) {
+          glyph = NCURSES_ACS(line_drawing_letters[cell.character - 176]);
         }
         mvaddch(row, column, glyph | attributes | COLOR_PAIR(pair));
       }

@@ -89,9 +89,14 @@ TEST(BadInput, BurstsAtEveryScreenNeverBreakTheProgram) {
       SCOPED_TRACE(std::string(start.screen) + ", seed " + std::to_string(seed));
       PtySession terminal({.typed_ahead = start.keys});
       ASSERT_TRUE(terminal.wait_until_idle());
+      // Written in pieces that the program reads whole, and no more once it has ended: after
+      // the end the terminal would echo them over its last screen.
       const std::string bytes = burst(seed, 3000);
-      for (std::size_t at = 0; at < bytes.size(); at += 100) {
-        terminal.type(std::string_view(bytes).substr(at, 100));
+      for (std::size_t at = 0; at < bytes.size(); at += 64) {
+        terminal.type(std::string_view(bytes).substr(at, 64));
+        if (!terminal.wait_until_read()) {
+          break;
+        }
       }
       if (terminal.wait_until_idle()) {
         // Still answering: the keys that end the run from the screen now shown.

@@ -50,6 +50,8 @@ PtySession::PtySession(const Options& options) {
   }
   tcgetattr(slave_, &modes_before_);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
+  // Reads never block; a read also takes in what the program wrote that is still on its way.
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   if (!options.typed_ahead.empty()) {
     type(options.typed_ahead);
   }
@@ -102,24 +104,34 @@ void PtySession::type(std::string_view bytes) {
   typed_since_mark_ += bytes.size();
   while (!bytes.empty()) {
     const ssize_t written = write(master_, bytes.data(), bytes.size());
-    if (written <= 0) {
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (errno == EAGAIN) {
+      drain(0);  // the program's output may be what it waits to write
+      pollfd room{master_, POLLOUT, 0};
+      poll(&room, 1, 10);
+    } else {
       break;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
 
 void PtySession::drain(int wait_ms) {
-  pollfd output{master_, POLLIN, 0};
   char buffer[65536];
-  while (poll(&output, 1, wait_ms) == 1 && (output.revents & POLLIN) != 0) {
+  for (;;) {
     const ssize_t count = read(master_, buffer, sizeof buffer);
-    if (count <= 0) {
-      break;
+    if (count > 0) {
+      vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
+      output_.append(buffer, static_cast<std::size_t>(count));
+      continue;
     }
-    vterm_input_write(vterm_, buffer, static_cast<std::size_t>(count));
-    output_bytes_ += static_cast<std::size_t>(count);
-    wait_ms = 0;
+    if (count < 0 && errno == EAGAIN && wait_ms > 0) {
+      pollfd output{master_, POLLIN, 0};
+      poll(&output, 1, wait_ms);
+      wait_ms = 0;
+      continue;
+    }
+    break;
   }
 }
 
@@ -153,6 +165,32 @@ bool PtySession::idle() const {
   return unread == 0 && read_so_far >= read_mark_ + static_cast<long long>(typed_since_mark_);
 }
 
+// Once the program has ended, keys still arriving are echoed by the terminal after its last
+// screen; the screen is rebuilt from the program's own output alone, which is as many bytes as
+// it wrote.
+bool PtySession::reap() {
+  if (exited_) {
+    return true;
+  }
+  siginfo_t info{};
+  if (waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      info.si_pid != child_) {
+    return false;
+  }
+  const long long written = proc_value(child_, "io", "wchar:", 10);
+  drain(0);
+  if (written >= 0 && static_cast<long long>(output_.size()) > written) {
+    output_.resize(static_cast<std::size_t>(written));
+    vterm_screen_reset(screen_, 1);
+    vterm_input_write(vterm_, output_.data(), output_.size());
+  }
+  rusage usage{};
+  wait4(child_, &status_, 0, &usage);
+  peak_resident_kib_ = usage.ru_maxrss;
+  exited_ = true;
+  return true;
+}
+
 bool PtySession::idle_now() {
   drain(0);
   int pending_output = 0;
@@ -167,10 +205,9 @@ bool PtySession::idle_now() {
 bool PtySession::wait_until_idle(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   int idle_checks = 0;
-  while (Clock::now() < deadline) {
+  while (!exited_ && Clock::now() < deadline) {
     drain(1);
-    if (waitpid(child_, &status_, WNOHANG) == child_) {
-      exited_ = true;
+    if (reap()) {
       drain(0);
       return false;
     }
@@ -186,15 +223,26 @@ bool PtySession::wait_until_idle(int timeout_ms) {
   return false;
 }
 
+bool PtySession::wait_until_read(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!exited_ && Clock::now() < deadline) {
+    drain(0);
+    if (reap()) {
+      return false;
+    }
+    if (proc_value(child_, "io", "rchar:", 10) >=
+        read_mark_ + static_cast<long long>(typed_since_mark_)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<int> PtySession::wait_for_exit(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (!exited_ && Clock::now() < deadline) {
     drain(1);
-    rusage usage{};
-    if (wait4(child_, &status_, WNOHANG, &usage) == child_) {
-      exited_ = true;
-      peak_resident_kib_ = usage.ru_maxrss;
-    }
+    reap();
   }
   drain(0);
   return exited_ ? std::optional<int>(status_) : std::nullopt;

@@ -43,6 +43,8 @@ class PtySession {
   // Until the program waits for a key with every byte written read; false on a timeout or an
   // end of the program.
   bool wait_until_idle(int timeout_ms = 10000);
+  // Until the program has read every byte typed; false once it has ended instead.
+  bool wait_until_read(int timeout_ms = 10000);
   // The wait status once the program has ended, or none after the timeout.
   std::optional<int> wait_for_exit(int timeout_ms = 10000);
   void resize(int rows, int columns);
@@ -52,7 +54,7 @@ class PtySession {
 
   // Reads what has arrived and tells, without waiting, whether the program waits for a key.
   bool idle_now();
-  std::size_t output_bytes() const { return output_bytes_; }
+  std::size_t output_bytes() const { return output_.size(); }
   // The largest resident set of the ended program, in KiB.
   long peak_resident_kib() const { return peak_resident_kib_; }
   pid_t pid() const { return child_; }
@@ -67,6 +69,7 @@ class PtySession {
 
  private:
   void drain(int wait_ms);
+  bool reap();  // whether the program has ended, taking its status once it has
   bool idle() const;
 
   int master_ = -1;
@@ -77,7 +80,7 @@ class PtySession {
   termios modes_before_{};
   long long read_mark_ = 0;  // bytes the program had read when typing began
   std::size_t typed_since_mark_ = 0;
-  std::size_t output_bytes_ = 0;
+  std::string output_;  // everything read from the terminal
   long peak_resident_kib_ = 0;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
