@@ -227,7 +227,8 @@ bool PtySession::wait_until_read(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (!exited_ && Clock::now() < deadline) {
     drain(0);
-    if (reap()) {
+    // Echo back on: the program has given the terminal back and is ending.
+    if (reap() || (modes_now().c_lflag & ECHO) != 0) {
       return false;
     }
     if (proc_value(child_, "io", "rchar:", 10) >=

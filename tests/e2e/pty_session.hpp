@@ -43,7 +43,8 @@ class PtySession {
   // Until the program waits for a key with every byte written read; false on a timeout or an
   // end of the program.
   bool wait_until_idle(int timeout_ms = 10000);
-  // Until the program has read every byte typed; false once it has ended instead.
+  // Until the program has read every byte typed; false once it has ended, or is ending,
+  // instead.
   bool wait_until_read(int timeout_ms = 10000);
   // The wait status once the program has ended, or none after the timeout.
   std::optional<int> wait_for_exit(int timeout_ms = 10000);
