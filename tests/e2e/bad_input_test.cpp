@@ -11,12 +11,10 @@ namespace {
 
 using testing::PtySession;
 
+// A row padded to the full width, so that fixed columns can be cut from it.
 std::string row_text(const PtySession& terminal, int row) {
-  std::string text;
-  for (int column = 0; column < 80; ++column) {
-    const char32_t c = terminal.cell(row, column).character;
-    text += c < 128 ? static_cast<char>(c) : '#';
-  }
+  std::string text = terminal.row_text(row);
+  text.resize(80, ' ');
   return text;
 }
 

@@ -285,6 +285,18 @@ TerminalCell PtySession::cell(int row, int column) const {
   return cell;
 }
 
+std::string PtySession::row_text(int row) const {
+  int rows = 0;
+  int columns = 0;
+  vterm_get_size(vterm_, &rows, &columns);
+  std::string text;
+  for (int column = 0; column < columns; ++column) {
+    const char32_t c = cell(row, column).character;
+    text += c < 128 ? static_cast<char>(c) : '#';
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 TerminalCell PtySession::probe_pen() {
   const int row = cursor_row();
   const int column = cursor_column();

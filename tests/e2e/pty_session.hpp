@@ -61,6 +61,8 @@ class PtySession {
   pid_t pid() const { return child_; }
 
   TerminalCell cell(int row, int column) const;
+  // The ASCII characters of a row, others as '#', without trailing blanks.
+  std::string row_text(int row) const;
   // What the next character written would look like: writes one at the cursor.
   TerminalCell probe_pen();
   int cursor_row() const;

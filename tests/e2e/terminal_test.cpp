@@ -106,11 +106,7 @@ std::vector<KeyCode> codes_of(std::string_view characters) {
 
 // The clock tick at which random practice draws the question whose first line a row shows.
 std::optional<std::uint32_t> tick_drawing(const PtySession& terminal, int row) {
-  std::string text;
-  for (int column = 0; column < screen_columns; ++column) {
-    text += static_cast<char>(terminal.cell(row, column).character);
-  }
-  text = text.substr(0, text.find_last_not_of(' ') + 1);
+  const std::string text = terminal.row_text(row);
   for (QuestionNumber q = 1; q <= bank_size; ++q) {
     if (record_lines(question_at(q))[0] == text) {
       for (std::uint32_t tick = 0; tick < 32768; ++tick) {
@@ -275,12 +271,7 @@ TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
   ASSERT_TRUE(terminal.wait_until_idle());
   terminal.type("s");
   ASSERT_TRUE(terminal.wait_until_idle());
-  std::string first_row;
-  for (int column = 0; column < 70; ++column) {
-    first_row += static_cast<char>(terminal.cell(0, column).character);
-  }
-  EXPECT_EQ(first_row.substr(0, first_row.find_last_not_of(' ') + 1),
-            "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+  EXPECT_EQ(terminal.row_text(0), "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
   terminal.resize(25, 80);
   ASSERT_TRUE(terminal.wait_until_idle());
   EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
