@@ -43,7 +43,7 @@ inline constexpr QuestionRecord embryology[] = {
         "      A. sensory relay neurons of the dorsal horn",
         "      B. the roof plate over the central canal",
         "      C. motor neurons of the ventral horn",
-        "      D. microglia of the spinal grey matter",
+        "      D. microglia of the spinal gray matter",
         "      E. the pia mater covering the cord">,
     // 17
     question<'D',

@@ -67,7 +67,7 @@ inline constexpr QuestionRecord introduction[] = {
         "     the somatic motor division of the nervous system?",
         "",
         "        A. Somatic motor axons synapse in a peripheral ganglion before they",
-        "           reach skeletal muscle fibres",
+        "           reach skeletal muscle fibers",
         "        B. Autonomic motor neurons supply skeletal muscle as well as smooth",
         "           muscle, cardiac muscle and glands",
         "        C. Somatic motor neurons have their cell bodies in ganglia",

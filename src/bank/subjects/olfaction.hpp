@@ -23,7 +23,7 @@ inline constexpr QuestionRecord olfaction[] = {
         "    lost its flavour and he cannot smell coffee, although he still tastes",
         "    sweet, salty and bitter normally. What is the most likely cause?",
         "",
-        "        A. Tearing of olfactory nerve fibres at the cribriform plate",
+        "        A. Tearing of olfactory nerve fibers at the cribriform plate",
         "        B. Damage to the chorda tympani in the middle ear",
         "        C. Infarction of the piriform cortex on one side",
         "        D. Injury to the maxillary nerve in the foramen rotundum",
