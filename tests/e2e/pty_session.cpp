@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +25,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long read_syscall = 0;     // read(fd, ...): a program blocked reading its input
-constexpr long poll_syscall = 7;     // x86-64: poll(fds, count, timeout)
-constexpr long ppoll_syscall = 271;  // ppoll(fds, count, timeout pointer, mask)
+// The waits for a key, by this platform's own numbers: read(fd, ...), poll(fds, count, timeout),
+// which arm64 lacks (its C library calls ppoll), and ppoll(fds, count, timeout pointer, mask).
+#ifdef SYS_poll
+constexpr long poll_syscall = SYS_poll;
+#else
+constexpr long poll_syscall = -2;  // no such call: never matches
+#endif
 
 // A number from a "name: value" line of a /proc file of the process, or -1.
 long long proc_value(pid_t process, const char* file, std::string_view name, int base) {
@@ -148,7 +153,7 @@ bool PtySession::idle() const {
   }
   const bool endless =
       (number == poll_syscall && (timeout == "0xffffffff" || timeout == "0xffffffffffffffff")) ||
-      (number == ppoll_syscall && timeout == "0x0") || (number == read_syscall && fds == "0x0");
+      (number == SYS_ppoll && timeout == "0x0") || (number == SYS_read && fds == "0x0");
   if (!endless) {
     return false;
   }
