@@ -280,6 +280,42 @@ TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
   EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
 }
 
+// The lines a shell had shown before the program started, in the emulator's scroll-back.
+std::string shell_history() {
+  std::string lines;
+  for (int line = 0; line < 40; ++line) {
+    lines += "student@workstation:~/neurodrill$ ls " + std::to_string(line) + "\r\n";
+  }
+  return lines;
+}
+
+// The emulator keeps its contents and its scroll-back over each resize, as real ones do: lines
+// pushed off the top when it shrinks come back when it grows, and the cursor moves with them.
+TEST(Terminal, AResizeAndBackRepaintsEveryCell) {
+  const struct {
+    int rows;
+    int columns;
+  } sizes[] = {{20, 60}, {20, 80}, {25, 60}};
+  for (const std::string_view keys : {"se", "sec"}) {
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(std::string(keys) + " at " + std::to_string(size.columns) + " x " +
+                   std::to_string(size.rows));
+      PtySession terminal({.typed_ahead = std::string(keys)});
+      terminal.emulate_output(shell_history());
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.resize(size.rows, size.columns);
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.resize(25, 80);
+      ASSERT_TRUE(terminal.wait_until_idle());
+      EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen), "");
+      const std::string next = std::string(keys) + (keys.size() == 2 ? "c " : " ");
+      terminal.type(next.substr(keys.size()));
+      ASSERT_TRUE(terminal.wait_until_idle());
+      EXPECT_EQ(differences(terminal, in_process(codes_of(next)).screen), "");
+    }
+  }
+}
+
 TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
   const struct {
     const char* name;
