@@ -118,6 +118,7 @@ PtySession::PtySession(const Options& options) {
   }
   waited_ = fork();
   if (waited_ == 0) {
+    close(master_);
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     dup2(slave_, STDIN_FILENO);
@@ -406,6 +407,12 @@ termios PtySession::modes_now() const {
   termios modes{};
   tcgetattr(slave_, &modes);
   return modes;
+}
+
+int PtySession::unread_input() const {
+  int unread = 0;
+  ioctl(slave_, FIONREAD, &unread);
+  return unread;
 }
 
 bool same_modes(const termios& a, const termios& b) {

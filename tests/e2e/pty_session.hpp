@@ -33,7 +33,7 @@ class PtySession {
     std::string lang = "C.utf8";
     int rows = 25;
     int columns = 80;
-    std::string typed_ahead;  // written before the program starts
+    std::string typed_ahead{};  // written before the program starts
     std::string program = NEURODRILL_BINARY;
     std::vector<std::pair<std::string, std::string>> environment{};  // set on top of the above
     bool size_unset = false;  // the terminal reports 0 x 0, as one whose size was never set
@@ -80,6 +80,8 @@ class PtySession {
   int cursor_row() const;
   int cursor_column() const;
   termios modes_now() const;
+  // Bytes typed and not yet read from the terminal.
+  int unread_input() const;
   const termios& modes_before() const { return modes_before_; }
 
  private:
