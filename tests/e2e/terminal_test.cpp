@@ -409,6 +409,10 @@ TEST(Terminal, TheTooSmallMessageFitsAndTellsTheSize) {
     for (std::size_t row = 0; row <= c.lines.size(); ++row) {
       EXPECT_EQ(terminal.row_text(static_cast<int>(row)), row < c.lines.size() ? c.lines[row] : "");
     }
+    terminal.type("\x03");  // the shell's prompt then starts below the message
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGINT));
+    EXPECT_EQ(terminal.cursor_row(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(terminal.cursor_column(), 0);
   }
 }
 
