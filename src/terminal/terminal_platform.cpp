@@ -8,6 +8,7 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -70,14 +71,24 @@ static_assert(sizeof ascii_fallback == 257);
 
 // Box-drawing codes 179 to 218 and the shades 176 to 178 as letters of the terminal's
 // line-drawing set, double lines as single ones.
-constexpr char line_drawing_letters[] = "aaa" "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+constexpr char line_drawing_letters[] =
+    "aaa"
+    "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
 static_assert(sizeof line_drawing_letters == 218 - 176 + 2);
 
-bool is_line_drawing(std::uint8_t code) { return code >= 176 && code <= 218; }
+bool is_line_drawing(std::uint8_t code) {
+  return code >= 176 && code <= 218;
+}
 
+// The terminal's size; where it reports none (a pseudo-terminal whose size was never set), the
+// lines and columns of its description.
 winsize terminal_size() {
   winsize size{};
-  return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size : winsize{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    size.ws_row = static_cast<unsigned short>(std::max(tigetnum("lines"), 0));
+    size.ws_col = static_cast<unsigned short>(std::max(tigetnum("cols"), 0));
+  }
+  return size;
 }
 
 int write_byte(int c) {
@@ -85,9 +96,13 @@ int write_byte(int c) {
   return write(STDOUT_FILENO, &byte, 1) == 1 ? c : EOF;
 }
 
+bool present(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
 // Sends a terminal capability at once, past curses' own output, which is flushed by then.
 void emit(const char* capability) {
-  if (capability != nullptr && capability != reinterpret_cast<const char*>(-1)) {
+  if (present(capability)) {
     tputs(capability, 1, write_byte);
   }
 }
@@ -95,6 +110,58 @@ void emit(const char* capability) {
 [[noreturn]] void fail(const char* message) {
   std::fprintf(stderr, "neurodrill: %s\n", message);
   std::exit(1);
+}
+
+// Ends the program, the terminal untouched, when its description cannot place the cursor or
+// clear the screen; an unknown description is left for curses to report.
+void check_capabilities() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
+    return;
+  }
+  const bool addressing = present(cursor_address);
+  const bool clearing = present(clear_screen);
+  del_curterm(cur_term);
+  if (addressing && clearing) {
+    return;
+  }
+  const char* const term = std::getenv("TERM");
+  const char* const missing = !addressing && !clearing
+                                  ? "cannot place the cursor or clear the screen"
+                              : !addressing ? "cannot place the cursor"
+                                            : "cannot clear the screen";
+  std::fprintf(stderr, "neurodrill: TERM=%s: the terminal %s\n", term != nullptr ? term : "",
+               missing);
+  std::exit(1);
+}
+
+// The too-small message, its words wrapped to the width; the number of rows it takes.
+int show_size_message(int width, int height) {
+  char message[96];
+  std::snprintf(message, sizeof message,
+                "NEURODRILL needs a terminal of 80 x 25; this one is %d x %d.", width, height);
+  erase();
+  int row = 0;
+  int column = 0;
+  for (const char* word = message; *word != '\0' && row < height && width > 0;) {
+    const int length = static_cast<int>(std::strcspn(word, " "));
+    if (column > 0 && column + 1 + length > width) {
+      ++row;
+      column = 0;
+    } else if (column > 0) {
+      ++column;
+    }
+    const int part = std::min(length, width - column);
+    if (row < height && part > 0) {
+      mvaddnstr(row, column, word, part);
+    }
+    column += part;
+    word += part;
+    word += std::strspn(word, " ");
+  }
+  clearok(curscr, TRUE);  // from a known state, whatever the terminal showed before
+  refresh();
+  return column > 0 ? row + 1 : row;
 }
 
 }  // namespace
@@ -109,6 +176,10 @@ TerminalPlatform::TerminalPlatform() {
   if (tcgetattr(STDIN_FILENO, &shell_modes_) != 0) {
     fail("cannot read the terminal's modes");
   }
+  // The size comes from the terminal itself, never from LINES and COLUMNS, which may be stale.
+  use_env(FALSE);
+  use_tioctl(TRUE);
+  check_capabilities();
   if (pipe2(signal_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     fail("cannot set up signal handling");
   }
@@ -212,10 +283,15 @@ std::optional<KeyCode> TerminalPlatform::take_key() {
 }
 
 void TerminalPlatform::sleep_until_key() {
-  pollfd waits[2] = {{signal_pipe[0], POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-  const nfds_t count = large_enough_ && !input_ended_ ? 2 : 1;
+  // While the terminal is too small the keys stay unread, but a hang-up still counts.
+  const short input_events = large_enough_ ? POLLIN : 0;
+  pollfd waits[2] = {{signal_pipe[0], POLLIN, 0}, {STDIN_FILENO, input_events, 0}};
+  const nfds_t count = input_ended_ ? 1 : 2;
   poll(waits, count, large_enough_ ? escape_wait_ms() : -1);
   handle_signals();
+  if (!large_enough_ && (waits[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    die_of(SIGHUP);  // the terminal has gone
+  }
 }
 
 void TerminalPlatform::handle_signals() {
@@ -243,12 +319,7 @@ void TerminalPlatform::check_size() {
   }
   large_enough_ = height >= screen_rows && width >= screen_columns;
   if (!large_enough_) {
-    erase();
-    char message[96];
-    std::snprintf(message, sizeof message,
-                  "NEURODRILL needs a terminal of 80 x 25; this one is %d x %d.", width, height);
-    mvaddnstr(0, 0, message, width);
-    refresh();
+    message_rows_ = show_size_message(width, height);
     return;
   }
   if (have_shown_) {
@@ -318,12 +389,41 @@ void TerminalPlatform::restore_terminal() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
 }
 
+// Puts the cursor at column 0 of the first row below everything shown, or of its own row when
+// that is lower, scrolling the picture up when that row is past the bottom, so that the shell
+// starts on a fresh line; gives back the whole terminal as the scroll region first.
+void TerminalPlatform::leave_cursor_below_picture() {
+  int below = message_rows_;
+  if (large_enough_) {
+    below = shown_.cursor.row;
+    for (int row = 0; row < screen_rows; ++row) {
+      for (const Cell cell : shown_.cells[row]) {
+        if (cp437_glyphs[cell.character] != U' ') {
+          below = std::max(below, row + 1);
+        }
+      }
+    }
+  }
+  const int last_row = std::max(terminal_size().ws_row - 1, 0);
+  emit(exit_attribute_mode);  // rows scrolled in take the terminal's own colours
+  emit(orig_pair);
+  if (present(change_scroll_region)) {
+    emit(tiparm(change_scroll_region, 0, last_row));
+  }
+  emit(tiparm(cursor_address, std::min(below, last_row), 0));
+  for (int row = last_row; row < below; ++row) {
+    emit(present(scroll_forward) ? scroll_forward : "\n");
+  }
+}
+
 void TerminalPlatform::enter_program_mode() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
 }
 
 void TerminalPlatform::die_of(int signal_number) {
+  leave_cursor_below_picture();
   restore_terminal();
+  tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed for the program do not reach the shell
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
   std::_Exit(128 + signal_number);
@@ -340,6 +440,7 @@ void TerminalPlatform::suspend() {
 }
 
 void TerminalPlatform::end_process(int status) {
+  leave_cursor_below_picture();
   restore_terminal();
   std::exit(status);
 }

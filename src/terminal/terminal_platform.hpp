@@ -33,6 +33,7 @@ class TerminalPlatform final : public Platform {
   void handle_signals();
   void check_size();
   void draw(bool everything);
+  void leave_cursor_below_picture();
   void restore_terminal();
   void enter_program_mode();
   [[noreturn]] void die_of(int signal_number);
@@ -44,6 +45,7 @@ class TerminalPlatform final : public Platform {
   bool utf8_ = true;
   int colours_ = 0;  // 16, 8 or 0
   bool large_enough_ = true;
+  int message_rows_ = 0;  // rows that the too-small message takes
   bool input_ended_ = false;
   Screen shown_;  // the grid to show
   Screen drawn_;  // what curses holds of it, so that only changed cells are drawn again

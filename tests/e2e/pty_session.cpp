@@ -44,12 +44,58 @@ long long proc_value(pid_t process, const char* file, std::string_view name, int
   return -1;
 }
 
+// In the child: the program on the terminal, with the test's environment.
+[[noreturn]] void start_program(const PtySession::Options& options) {
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+  unsetenv("LC_ALL");
+  unsetenv("LC_CTYPE");
+  unsetenv("ESCDELAY");
+  setenv("TERM", options.term.c_str(), 1);
+  setenv("LANG", options.lang.c_str(), 1);
+  for (const auto& [name, value] : options.environment) {
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// In the child: leads the session as a shell would, runs the program as its foreground job and
+// ends as the program ended.
+[[noreturn]] void lead_session(const PtySession::Options& options, int pid_pipe) {
+  const pid_t program = fork();
+  if (program == 0) {
+    setpgid(0, 0);
+    sigset_t blocked{};
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
+    start_program(options);
+  }
+  setpgid(program, program);
+  std::signal(SIGHUP, SIG_IGN);
+  [[maybe_unused]] const ssize_t written = write(pid_pipe, &program, sizeof program);
+  int status = 0;
+  while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    std::signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
 }  // namespace
 
 PtySession::PtySession(const Options& options) {
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(options.rows);
-  size.ws_col = static_cast<unsigned short>(options.columns);
+  if (!options.size_unset) {
+    size.ws_row = static_cast<unsigned short>(options.rows);
+    size.ws_col = static_cast<unsigned short>(options.columns);
+  }
+  too_small_ = options.size_unset || options.rows < 25 || options.columns < 80;
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("openpty failed");
   }
@@ -63,35 +109,48 @@ PtySession::PtySession(const Options& options) {
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);
   screen_ = vterm_obtain_screen(vterm_);
+  callbacks_.sb_pushline = push_line;
+  callbacks_.sb_popline = pop_line;
+  vterm_screen_set_callbacks(screen_, &callbacks_, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
   // Bold stays bold, so that a bright colour shown as its dim colour in bold can be seen as such.
   vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 0);
 
-  child_ = fork();
-  if (child_ == 0) {
+  int pid_pipe[2] = {-1, -1};
+  if (!options.program_leads_session && pipe(pid_pipe) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  waited_ = fork();
+  if (waited_ == 0) {
+    close(master_);
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     dup2(slave_, STDIN_FILENO);
     dup2(slave_, STDOUT_FILENO);
     dup2(slave_, STDERR_FILENO);
     close(slave_);
-    unsetenv("LINES");
-    unsetenv("COLUMNS");
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    unsetenv("ESCDELAY");
-    setenv("TERM", options.term.c_str(), 1);
-    setenv("LANG", options.lang.c_str(), 1);
-    execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    if (options.program_leads_session) {
+      start_program(options);
+    }
+    close(pid_pipe[0]);
+    lead_session(options, pid_pipe[1]);
+  }
+  child_ = waited_;
+  if (!options.program_leads_session) {
+    close(pid_pipe[1]);
+    if (read(pid_pipe[0], &child_, sizeof child_) != sizeof child_) {
+      throw std::runtime_error("the program did not start");
+    }
+    close(pid_pipe[0]);
   }
 }
 
 PtySession::~PtySession() {
-  if (!exited_ && child_ > 0) {
+  if (!exited_ && waited_ > 0) {
     kill(child_, SIGKILL);
-    waitpid(child_, nullptr, 0);
+    kill(waited_, SIGKILL);
+    waitpid(waited_, nullptr, 0);
   }
   if (master_ >= 0) {
     close(master_);
@@ -161,8 +220,8 @@ bool PtySession::idle() const {
       proc_value(child_, "status", "ShdPnd:", 16) != 0) {
     return false;
   }
-  if (count == "0x1") {
-    return true;
+  if (count == "0x1" || too_small_) {
+    return true;  // keys wait unread while the terminal is too small
   }
   int unread = 0;
   ioctl(slave_, FIONREAD, &unread);
@@ -178,8 +237,8 @@ bool PtySession::reap() {
     return true;
   }
   siginfo_t info{};
-  if (waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-      info.si_pid != child_) {
+  if (waitid(P_PID, static_cast<id_t>(waited_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+      info.si_pid != waited_) {
     return false;
   }
   const long long written = proc_value(child_, "io", "wchar:", 10);
@@ -190,7 +249,7 @@ bool PtySession::reap() {
     vterm_input_write(vterm_, output_.data(), output_.size());
   }
   rusage usage{};
-  wait4(child_, &status_, 0, &usage);
+  wait4(waited_, &status_, 0, &usage);
   peak_resident_kib_ = usage.ru_maxrss;
   exited_ = true;
   return true;
@@ -259,7 +318,35 @@ void PtySession::resize(int rows, int columns) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
   ioctl(master_, TIOCSWINSZ, &size);
+  too_small_ = rows < 25 || columns < 80;
   vterm_set_size(vterm_, rows, columns);
+}
+
+int PtySession::push_line(int columns, const VTermScreenCell* cells, void* session) {
+  static_cast<PtySession*>(session)->scroll_back_.emplace_back(cells, cells + columns);
+  return 1;
+}
+
+int PtySession::pop_line(int columns, VTermScreenCell* cells, void* session) {
+  auto& lines = static_cast<PtySession*>(session)->scroll_back_;
+  if (lines.empty()) {
+    return 0;
+  }
+  const std::vector<VTermScreenCell>& line = lines.back();
+  for (int column = 0; column < columns; ++column) {
+    if (static_cast<std::size_t>(column) < line.size()) {
+      cells[column] = line[static_cast<std::size_t>(column)];
+    } else {
+      cells[column] = VTermScreenCell{};
+      cells[column].width = 1;
+    }
+  }
+  lines.pop_back();
+  return 1;
+}
+
+void PtySession::emulate_output(std::string_view bytes) {
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
 void PtySession::send_signal(int signal_number) {
@@ -325,6 +412,12 @@ termios PtySession::modes_now() const {
   termios modes{};
   tcgetattr(slave_, &modes);
   return modes;
+}
+
+int PtySession::unread_input() const {
+  int unread = 0;
+  ioctl(slave_, FIONREAD, &unread);
+  return unread;
 }
 
 bool same_modes(const termios& a, const termios& b) {

@@ -4,9 +4,12 @@
 #include <termios.h>
 #include <vterm.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace neurodrill::testing {
 
@@ -30,8 +33,13 @@ class PtySession {
     std::string lang = "C.utf8";
     int rows = 25;
     int columns = 80;
-    std::string typed_ahead;  // written before the program starts
+    std::string typed_ahead{};  // written before the program starts
     std::string program = NEURODRILL_BINARY;
+    std::vector<std::pair<std::string, std::string>> environment{};  // set on top of the above
+    bool size_unset = false;  // the terminal reports 0 x 0, as one whose size was never set
+    // False: a shell-like process leads the session and the program runs as its foreground job,
+    // so that closing the terminal sends the program no hang-up signal of its own.
+    bool program_leads_session = true;
   };
 
   explicit PtySession(const Options& options);
@@ -53,6 +61,10 @@ class PtySession {
   // Closes the terminal, as when its window is closed.
   void hang_up();
 
+  // Writes bytes into the emulator as if they came after the program's output, as a shell's
+  // prompt does.
+  void emulate_output(std::string_view bytes);
+
   // Reads what has arrived and tells, without waiting, whether the program waits for a key.
   bool idle_now();
   std::size_t output_bytes() const { return output_.size(); }
@@ -68,16 +80,22 @@ class PtySession {
   int cursor_row() const;
   int cursor_column() const;
   termios modes_now() const;
+  // Bytes typed and not yet read from the terminal.
+  int unread_input() const;
   const termios& modes_before() const { return modes_before_; }
 
  private:
   void drain(int wait_ms);
   bool reap();  // whether the program has ended, taking its status once it has
   bool idle() const;
+  static int push_line(int columns, const VTermScreenCell* cells, void* session);
+  static int pop_line(int columns, VTermScreenCell* cells, void* session);
 
   int master_ = -1;
   int slave_ = -1;
-  pid_t child_ = -1;
+  pid_t child_ = -1;   // the program
+  pid_t waited_ = -1;  // the process whose end is waited for: the program or its session leader
+  bool too_small_ = false;
   bool exited_ = false;
   int status_ = 0;
   termios modes_before_{};
@@ -87,6 +105,9 @@ class PtySession {
   long peak_resident_kib_ = 0;
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
+  VTermScreenCallbacks callbacks_{};
+  // Lines that went off the top, the latest last; they come back when the emulator grows.
+  std::deque<std::vector<VTermScreenCell>> scroll_back_;
 };
 
 // Two sets of terminal modes are the same in every flag and control character.

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +182,12 @@ std::string differences(const PtySession& terminal, const Screen& screen,
   return out.str();
 }
 
+// The grid with the cursor where the program leaves it at its end, for the shell's prompt.
+Screen ended_at(Screen screen, int row) {
+  screen.cursor = {0, static_cast<std::uint8_t>(row)};
+  return screen;
+}
+
 bool exited_with(std::optional<int> status, int code) {
   return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
 }
@@ -209,7 +218,7 @@ TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
   }
   terminal.type(typed);
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
-  EXPECT_EQ(differences(terminal, in_process(codes_of(typed)).screen), "");
+  EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of(typed)).screen, 22)), "");
   EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
   const TerminalCell prompt = terminal.probe_pen();  // the shell's prompt comes in these colours
   EXPECT_EQ(prompt.foreground, -1);
@@ -222,8 +231,68 @@ TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
   ASSERT_TRUE(terminal.wait_until_idle());
   terminal.type("q");
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
-  EXPECT_EQ(differences(terminal, in_process(codes_of("q")).screen), "");
+  EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of("q")).screen, 24)), "");
   EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+}
+
+// Where the terminal's characters differ from the grid scrolled up by some rows with a shell's
+// prompt written after it, and where the prompt covers a character of the grid.
+std::string prompt_differences(const PtySession& terminal, const Screen& screen, int scrolled,
+                               int prompt_row, std::string_view prompt) {
+  std::ostringstream out;
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int column = 0; column < screen_columns; ++column) {
+      const int from = row + scrolled;
+      char32_t want =
+          from < screen_rows ? cp437_glyphs[screen.cells[from][column].character] : U' ';
+      if (row == prompt_row && column < static_cast<int>(prompt.size())) {
+        if (want != U' ') {
+          out << "the prompt covers row " << from << ", column " << column << "\n";
+        }
+        want = static_cast<char32_t>(prompt[static_cast<std::size_t>(column)]);
+      }
+      if (terminal.cell(row, column).character != want) {
+        out << "row " << row << ", column " << column << ": expected U+" << std::hex
+            << static_cast<unsigned>(want) << ", got U+"
+            << static_cast<unsigned>(terminal.cell(row, column).character) << std::dec << "\n";
+      }
+    }
+  }
+  return out.str();
+}
+
+// At every end the cursor goes to column 0 below the last screen, which scrolls up when it
+// reaches the bottom row, so that the shell's prompt covers nothing of it.
+TEST(Terminal, TheShellsPromptStartsBelowTheLastScreen) {
+  constexpr std::string_view prompt = "student@workstation:~/neurodrill$ ";
+  const struct {
+    const char* name;
+    std::string_view keys;
+    std::string_view end;  // typed once the keys are read; empty where the keys end the program
+    int prompt_row;
+    int scrolled;
+  } cases[] = {{"Q at the title", "q", "", 24, 0},
+               {"the end of a summary", "secq", "", 22, 0},
+               {"Ctrl-C at a question", "se", "\x03", 9, 0},
+               {"Ctrl-C at the feedback prompt", "sec", "\x03", 24, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Typed once the program runs, so that the terminal echoes none of them.
+    PtySession terminal({});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type(c.keys);
+    if (!c.end.empty()) {
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.type(c.end);
+    }
+    ASSERT_TRUE(terminal.wait_for_exit());
+    EXPECT_EQ(terminal.cursor_row(), c.prompt_row);
+    EXPECT_EQ(terminal.cursor_column(), 0);
+    terminal.emulate_output(prompt);
+    EXPECT_EQ(prompt_differences(terminal, in_process(codes_of(c.keys)).screen, c.scrolled,
+                                 c.prompt_row, prompt),
+              "");
+  }
 }
 
 // Every key of the table at the main menu, and at the feedback prompt after a right answer.
@@ -240,6 +309,7 @@ TEST(Terminal, EveryKeyActsAsItsPcKey) {
       Expected expected = in_process(codes);
       if (expected.ends) {
         EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+        expected.screen = ended_at(expected.screen, before.empty() ? 24 : 22);  // title, summary
       } else {
         EXPECT_TRUE(terminal.wait_until_idle());
       }
@@ -280,6 +350,99 @@ TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
   EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
 }
 
+// The lines a shell had shown before the program started, in the emulator's scroll-back.
+std::string shell_history() {
+  std::string lines;
+  for (int line = 0; line < 40; ++line) {
+    lines += "student@workstation:~/neurodrill$ ls " + std::to_string(line) + "\r\n";
+  }
+  return lines;
+}
+
+// The emulator keeps its contents and its scroll-back over each resize, as real ones do: lines
+// pushed off the top when it shrinks come back when it grows, and the cursor moves with them.
+TEST(Terminal, AResizeAndBackRepaintsEveryCell) {
+  const struct {
+    int rows;
+    int columns;
+  } sizes[] = {{20, 60}, {20, 80}, {25, 60}};
+  for (const std::string_view keys : {"se", "sec"}) {
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(std::string(keys) + " at " + std::to_string(size.columns) + " x " +
+                   std::to_string(size.rows));
+      PtySession terminal({.typed_ahead = std::string(keys)});
+      terminal.emulate_output(shell_history());
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.resize(size.rows, size.columns);
+      ASSERT_TRUE(terminal.wait_until_idle());
+      terminal.resize(25, 80);
+      ASSERT_TRUE(terminal.wait_until_idle());
+      EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen), "");
+      const std::string next = std::string(keys) + (keys.size() == 2 ? "c " : " ");
+      terminal.type(next.substr(keys.size()));
+      ASSERT_TRUE(terminal.wait_until_idle());
+      EXPECT_EQ(differences(terminal, in_process(codes_of(next)).screen), "");
+    }
+  }
+}
+
+// The message wraps at blanks to fit a narrow terminal; one that reports no size counts as the
+// size its description gives.
+TEST(Terminal, TheTooSmallMessageFitsAndTellsTheSize) {
+  const struct {
+    int rows;
+    int columns;
+    bool size_unset;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {20, 70, false, {"NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20."}},
+      {25, 40, false, {"NEURODRILL needs a terminal of 80 x 25;", "this one is 40 x 25."}},
+      {10, 20, false, {"NEURODRILL needs a", "terminal of 80 x 25;", "this one is 20 x 10."}},
+      {25, 80, true, {"NEURODRILL needs a terminal of 80 x 25; this one is 80 x 24."}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows) +
+                 (c.size_unset ? ", no size reported" : ""));
+    // The key typed ahead waits unread; its echo stands where the program starts.
+    PtySession terminal(
+        {.rows = c.rows, .columns = c.columns, .typed_ahead = "s", .size_unset = c.size_unset});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    for (std::size_t row = 0; row <= c.lines.size(); ++row) {
+      EXPECT_EQ(terminal.row_text(static_cast<int>(row)), row < c.lines.size() ? c.lines[row] : "");
+    }
+    terminal.type("\x03");  // the shell's prompt then starts below the message
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGINT));
+    EXPECT_EQ(terminal.cursor_row(), static_cast<int>(c.lines.size()));
+    EXPECT_EQ(terminal.cursor_column(), 0);
+  }
+}
+
+// Stale LINES and COLUMNS neither size the screen nor leave a scroll region behind.
+TEST(Terminal, StaleLinesAndColumnsAreIgnored) {
+  for (const std::string_view end : {"q", "\x03"}) {
+    SCOPED_TRACE(end == "q" ? "Q at the title" : "Ctrl-C at a question");
+    PtySession terminal({.environment = {{"LINES", "20"}, {"COLUMNS", "60"}}});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process({}).screen), "");
+    if (end != "q") {
+      terminal.type("se");
+      ASSERT_TRUE(terminal.wait_until_idle());
+    }
+    terminal.type(end);
+    ASSERT_TRUE(terminal.wait_for_exit());
+    // A shell writing line after line: with the whole terminal as the scroll region, the last
+    // screen scrolls away entirely.
+    std::string lines;
+    for (int line = 0; line < 30; ++line) {
+      lines += "\r\n";
+    }
+    terminal.emulate_output(lines + "$ ");
+    for (int row = 0; row < 24; ++row) {
+      EXPECT_EQ(terminal.row_text(row), "") << "row " << row;
+    }
+    EXPECT_EQ(terminal.row_text(24), "$");
+  }
+}
+
 TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
   const struct {
     const char* name;
@@ -300,11 +463,48 @@ TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
   }
 }
 
+// Keys typed for the program, here while it waits for a larger terminal, do not reach the shell
+// when a signal ends it.
+TEST(Terminal, AnEndByASignalDiscardsTheUnreadKeys) {
+  for (const bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "Ctrl-C" : "SIGTERM");
+    PtySession terminal({});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.resize(20, 70);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("q\r");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    if (by_key) {
+      terminal.type("\x03");
+    } else {
+      terminal.send_signal(SIGTERM);
+    }
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), by_key ? SIGINT : SIGTERM));
+    EXPECT_EQ(terminal.unread_input(), 0);
+  }
+}
+
 TEST(Terminal, ClosingTheTerminalEndsTheProgramAsAHangUp) {
   PtySession terminal({.typed_ahead = "s"});
   ASSERT_TRUE(terminal.wait_until_idle());
   terminal.hang_up();
   EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+}
+
+// Run as a shell's job, the program gets no hang-up signal when the terminal closes: it sees the
+// terminal go, at the menu and while the terminal is too small.
+TEST(Terminal, ClosingTheTerminalEndsAJobOfAShell) {
+  for (const bool too_small : {false, true}) {
+    SCOPED_TRACE(too_small ? "too small" : "at the subject menu");
+    PtySession terminal({.typed_ahead = "s", .program_leads_session = false});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    if (too_small) {
+      terminal.resize(20, 70);
+      ASSERT_TRUE(terminal.wait_until_idle());
+    }
+    terminal.hang_up();
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+  }
 }
 
 TEST(Terminal, FewerColoursAndNoUtf8) {
@@ -325,6 +525,42 @@ TEST(Terminal, FewerColoursAndNoUtf8) {
       EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen, c.rendering), "");
     }
   }
+}
+
+// A directory of terminal descriptions that each lack one capability the program needs.
+std::string lacking_descriptions() {
+  char directory[] = "/tmp/neurodrill-terminfo-XXXXXX";
+  if (mkdtemp(directory) == nullptr) {
+    return "";
+  }
+  const std::string source = std::string(directory) + "/lacking.src";
+  std::ofstream(source) << "noclear|cursor addressing only,\n"
+                           "\tcols#80, lines#25, cup=\\E[%i%p1%d;%p2%dH,\n"
+                           "nocursor|clearing only,\n"
+                           "\tcols#80, lines#25, clear=\\E[H\\E[2J,\n";
+  const std::string compile = "tic -o " + std::string(directory) + " " + source;
+  return std::system(compile.c_str()) == 0 ? directory : "";
+}
+
+TEST(Terminal, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  const std::string descriptions = lacking_descriptions();
+  ASSERT_FALSE(descriptions.empty());
+  const struct {
+    const char* term;
+    const char* message;
+  } cases[] = {
+      {"dumb", "neurodrill: TERM=dumb: the terminal cannot place the cursor or clear the screen"},
+      {"noclear", "neurodrill: TERM=noclear: the terminal cannot clear the screen"},
+      {"nocursor", "neurodrill: TERM=nocursor: the terminal cannot place the cursor"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    PtySession terminal({.term = c.term, .environment = {{"TERMINFO", descriptions}}});
+    EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 1));
+    EXPECT_EQ(terminal.row_text(0), c.message);
+    EXPECT_EQ(terminal.row_text(1), "");
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  }
+  std::filesystem::remove_all(descriptions);
 }
 
 TEST(Terminal, WithoutATerminalTheProgramSaysSoAndEnds) {
