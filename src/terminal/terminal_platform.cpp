@@ -33,14 +33,34 @@ extern "C" void note_signal(int signal_number) {
   errno = saved_errno;
 }
 
-constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};
+// The signals that end or stop the program; one that a caller ignored before the start stays
+// ignored.
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+// The signals that only ask for a new look at the terminal, always caught.
+constexpr int terminal_signals[] = {SIGWINCH, SIGCONT};
 
-void catch_signals() {
+// Interrupted calls go on: the pipe, not an interrupted call, tells the program of a signal.
+void install_handler(int signal_number) {
   struct sigaction action {};
   action.sa_handler = note_signal;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (const int signal_number : handled_signals) {
-    sigaction(signal_number, &action, nullptr);
+  sigaction(signal_number, &action, nullptr);
+}
+
+bool ignored_at_start(int signal_number) {
+  struct sigaction current {};
+  return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void catch_signals() {
+  for (const int signal_number : ending_signals) {
+    if (!ignored_at_start(signal_number)) {
+      install_handler(signal_number);
+    }
+  }
+  for (const int signal_number : terminal_signals) {
+    install_handler(signal_number);
   }
 }
 
@@ -70,19 +90,45 @@ static_assert(sizeof ascii_fallback == 257);
 
 // Box-drawing codes 179 to 218 and the shades 176 to 178 as letters of the terminal's
 // line-drawing set, double lines as single ones.
-constexpr char line_drawing_letters[] = "aaa" "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+constexpr char line_drawing_letters[] =
+    "aaa"
+    "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
 static_assert(sizeof line_drawing_letters == 218 - 176 + 2);
 
-bool is_line_drawing(std::uint8_t code) { return code >= 176 && code <= 218; }
+bool is_line_drawing(std::uint8_t code) {
+  return code >= 176 && code <= 218;
+}
 
 winsize terminal_size() {
   winsize size{};
   return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size : winsize{};
 }
 
+// Writes every byte, going on after a signal, a partial write or a full non-blocking terminal.
+bool write_all(const unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd room{STDOUT_FILENO, POLLOUT, 0};
+      poll(&room, 1, -1);
+    } else if (written == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int write_byte(int c) {
   const auto byte = static_cast<unsigned char>(c);
-  return write(STDOUT_FILENO, &byte, 1) == 1 ? c : EOF;
+  return write_all(&byte, 1) ? c : EOF;
+}
+
+void set_modes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
 }
 
 // Sends a terminal capability at once, past curses' own output, which is flushed by then.
@@ -147,7 +193,7 @@ TerminalPlatform::TerminalPlatform() {
   program_modes_.c_lflag |= ISIG;
   program_modes_.c_cc[VMIN] = 1;
   program_modes_.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+  set_modes(program_modes_);
   check_size();
 }
 
@@ -227,6 +273,9 @@ void TerminalPlatform::handle_signals() {
         break;
       case SIGTSTP:
         suspend();
+        break;
+      case SIGCONT:
+        resume();
         break;
       default:
         die_of(signal_number);
@@ -315,11 +364,7 @@ void TerminalPlatform::restore_terminal() {
   emit(exit_attribute_mode);
   emit(orig_pair);
   emit(cursor_normal);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
-}
-
-void TerminalPlatform::enter_program_mode() {
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+  set_modes(shell_modes_);
 }
 
 void TerminalPlatform::die_of(int signal_number) {
@@ -329,13 +374,18 @@ void TerminalPlatform::die_of(int signal_number) {
   std::_Exit(128 + signal_number);
 }
 
+// Stops as the shell asked; once continued, the CONT that the pipe holds by then resumes.
 void TerminalPlatform::suspend() {
   restore_terminal();
   std::signal(SIGTSTP, SIG_DFL);
   std::raise(SIGTSTP);
-  // Running again after fg.
-  catch_signals();
-  enter_program_mode();
+  install_handler(SIGTSTP);
+}
+
+// Running again after a stop, by Ctrl-Z or from outside: the shell has had the terminal, with its
+// own modes and output, and the size may have changed meanwhile.
+void TerminalPlatform::resume() {
+  set_modes(program_modes_);
   check_size();
 }
 

@@ -187,6 +187,15 @@ bool killed_by(std::optional<int> status, int signal_number) {
   return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
 }
 
+// After the end: the shell's modes, and the prompt in the terminal's own colours.
+void expect_terminal_given_back(PtySession& terminal) {
+  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  const TerminalCell prompt = terminal.probe_pen();
+  EXPECT_EQ(prompt.foreground, -1);
+  EXPECT_EQ(prompt.background, -1);
+  EXPECT_FALSE(prompt.bold);
+}
+
 TEST(Terminal, TitleScreenAsTheGridShowsIt) {
   PtySession terminal({});
   ASSERT_TRUE(terminal.wait_until_idle());
@@ -210,11 +219,7 @@ TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
   terminal.type(typed);
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, in_process(codes_of(typed)).screen), "");
-  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
-  const TerminalCell prompt = terminal.probe_pen();  // the shell's prompt comes in these colours
-  EXPECT_EQ(prompt.foreground, -1);
-  EXPECT_EQ(prompt.background, -1);
-  EXPECT_FALSE(prompt.bold);
+  expect_terminal_given_back(terminal);
 }
 
 TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
@@ -223,7 +228,7 @@ TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
   terminal.type("q");
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, in_process(codes_of("q")).screen), "");
-  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  expect_terminal_given_back(terminal);
 }
 
 // Every key of the table at the main menu, and at the feedback prompt after a right answer.
@@ -284,19 +289,53 @@ TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
   const struct {
     const char* name;
     int signal_number;
-    bool by_key;
-  } cases[] = {{"Ctrl-C", SIGINT, true}, {"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}};
+    const char* key;  // typed, or the signal sent
+  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+               {"Ctrl-\\", SIGQUIT, "\x1C"},
+               {"SIGTERM", SIGTERM, nullptr},
+               {"SIGHUP", SIGHUP, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PtySession terminal({.typed_ahead = "se"});
     ASSERT_TRUE(terminal.wait_until_idle());
-    if (c.by_key) {
-      terminal.type("\x03");
+    if (c.key != nullptr) {
+      terminal.type(c.key);
     } else {
       terminal.send_signal(c.signal_number);
     }
     EXPECT_TRUE(killed_by(terminal.wait_for_exit(), c.signal_number));
-    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+    expect_terminal_given_back(terminal);
+  }
+}
+
+// A caller that ignores a signal, as a wrapper's trap '' does, keeps it from ending or stopping
+// the program; the run goes on and ends as usual.
+TEST(Terminal, SignalsIgnoredBeforeTheStartStayIgnored) {
+  const struct {
+    const char* name;
+    int signal_number;
+    const char* key;  // typed, or the signal sent
+  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+               {"Ctrl-\\", SIGQUIT, "\x1C"},
+               {"Ctrl-Z", SIGTSTP, "\x1A"},
+               {"SIGTERM", SIGTERM, nullptr},
+               {"SIGHUP", SIGHUP, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = "se", .ignored_signals = {c.signal_number}});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    if (c.key != nullptr) {
+      terminal.type_signal_key(c.key);
+    } else {
+      terminal.send_signal(c.signal_number);
+    }
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("q");
+    EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+    expect_terminal_given_back(terminal);
   }
 }
 
