@@ -94,6 +94,9 @@ long long shell_write(std::string_view text) {
   unsetenv("LC_ALL");
   unsetenv("LC_CTYPE");
   unsetenv("ESCDELAY");
+  if (!options.escape_delay.empty()) {
+    setenv("ESCDELAY", options.escape_delay.c_str(), 1);
+  }
   setenv("TERM", options.term.c_str(), 1);
   setenv("LANG", options.lang.c_str(), 1);
   termios shell_modes{};
@@ -113,12 +116,14 @@ long long shell_write(std::string_view text) {
   setpgid(program, program);
   ShellReport report{ShellReport::started, program};
   send_report(reports, report);
+  bool stopped = false;
   for (;;) {
     pollfd waits[2] = {{signals, POLLIN, 0}, {commands, POLLIN, 0}};
     poll(waits, 2, -1);
     char command = 0;
     if (waits[1].revents != 0 && read(commands, &command, 1) == 1) {
       report.shell_wrote += shell_write(fg_line);
+      stopped = false;
       tcsetpgrp(STDIN_FILENO, program);
       kill(-program, SIGCONT);
     }
@@ -128,7 +133,9 @@ long long shell_write(std::string_view text) {
     }
     if (caught.ssi_signo == SIGHUP) {
       kill(-program, SIGHUP);
-      kill(-program, SIGCONT);
+      if (stopped) {
+        kill(-program, SIGCONT);
+      }
     }
     siginfo_t change{};
     while (waitid(P_PID, static_cast<id_t>(program), &change,
@@ -138,6 +145,7 @@ long long shell_write(std::string_view text) {
         waitid(P_PID, static_cast<id_t>(program), &change, WSTOPPED | WNOHANG);
         tcsetpgrp(STDIN_FILENO, getpgrp());
         tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
+        stopped = true;
         report.shell_wrote += shell_write(stopped_line);
         report.kind = ShellReport::stopped;
         report.value = change.si_status;
@@ -465,6 +473,10 @@ int PtySession::cursor_column() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.col;
+}
+
+void PtySession::hold_output(bool held) {
+  tcflow(slave_, held ? TCOOFF : TCOON);
 }
 
 bool PtySession::cursor_visible() const {

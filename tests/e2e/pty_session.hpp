@@ -33,9 +33,10 @@ class PtySession {
     std::string lang = "C.utf8";
     int rows = 25;
     int columns = 80;
-    std::string typed_ahead;  // written before the program starts
+    std::string typed_ahead = {};  // written before the program starts
     std::string program = NEURODRILL_BINARY;
     std::vector<int> ignored_signals = {};  // as a wrapper's trap '' leaves them
+    std::string escape_delay = {};          // ESCDELAY in milliseconds, or unset
   };
 
   explicit PtySession(const Options& options);
@@ -61,6 +62,9 @@ class PtySession {
   void send_signal(int signal_number);
   // Types a key that the terminal turns into a signal, so that the program never reads it.
   void type_signal_key(std::string_view bytes);
+  // Stops the terminal's output, as a terminal that cannot keep up does: writes block until it
+  // goes on.
+  void hold_output(bool held);
   // Closes the terminal, as when its window is closed.
   void hang_up();
 

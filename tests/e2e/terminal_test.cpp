@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bank/catalogue.hpp"
@@ -187,9 +188,11 @@ bool killed_by(std::optional<int> status, int signal_number) {
   return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
 }
 
-// After the end: the shell's modes, and the prompt in the terminal's own colours.
+// After the end: the shell's modes, the cursor shown, and the prompt in the terminal's own
+// colours.
 void expect_terminal_given_back(PtySession& terminal) {
   EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  EXPECT_TRUE(terminal.cursor_visible());
   const TerminalCell prompt = terminal.probe_pen();
   EXPECT_EQ(prompt.foreground, -1);
   EXPECT_EQ(prompt.background, -1);
@@ -200,6 +203,7 @@ TEST(Terminal, TitleScreenAsTheGridShowsIt) {
   PtySession terminal({});
   ASSERT_TRUE(terminal.wait_until_idle());
   EXPECT_EQ(differences(terminal, in_process({}).screen), "");
+  EXPECT_TRUE(terminal.cursor_visible());
 }
 
 TEST(Terminal, KeysTypedBeforeTheStartAreKept) {
@@ -339,11 +343,106 @@ TEST(Terminal, SignalsIgnoredBeforeTheStartStayIgnored) {
   }
 }
 
+// With HUP ignored, the end of the input alone tells that the terminal has gone.
 TEST(Terminal, ClosingTheTerminalEndsTheProgramAsAHangUp) {
-  PtySession terminal({.typed_ahead = "s"});
+  for (const bool hang_up_ignored : {false, true}) {
+    SCOPED_TRACE(hang_up_ignored ? "HUP ignored" : "HUP caught");
+    PtySession terminal(
+        {.typed_ahead = "s",
+         .ignored_signals = hang_up_ignored ? std::vector{SIGHUP} : std::vector<int>{}});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.hang_up();
+    EXPECT_TRUE(killed_by(terminal.wait_for_exit(3000), SIGHUP));
+  }
+}
+
+// Stopped by Ctrl-Z or from outside, then fg: the program takes its modes again, sees the size
+// that the terminal took meanwhile, and repaints over what the shell wrote.
+TEST(Terminal, AfterAStopAndFgTheProgramTakesItsModesAndRepaintsEverything) {
+  const struct {
+    const char* name;
+    int signal_number;
+    bool resized_while_stopped;
+  } cases[] = {{"Ctrl-Z", SIGTSTP, false},
+               {"kill -STOP", SIGSTOP, false},
+               {"Ctrl-Z, resized", SIGTSTP, true},
+               {"kill -STOP, resized", SIGSTOP, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = "se"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    const termios program_modes = terminal.modes_now();
+    if (c.signal_number == SIGTSTP) {
+      terminal.type_signal_key("\x1A");
+    } else {
+      terminal.send_signal(SIGSTOP);
+    }
+    ASSERT_EQ(terminal.wait_for_stop(3000), c.signal_number);
+    if (c.resized_while_stopped) {
+      terminal.resize(20, 70);
+    }
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), program_modes));
+    if (c.resized_while_stopped) {
+      EXPECT_EQ(terminal.row_text(0),
+                "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+      terminal.resize(25, 80);
+      ASSERT_TRUE(terminal.wait_until_idle());
+    }
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    EXPECT_TRUE(terminal.cursor_visible());
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
+  }
+}
+
+// A key whose bytes come in two reads, the second within the escape delay (made long here, so
+// that a busy machine does not matter), is one key.
+TEST(Terminal, AKeySplitBetweenTwoReadsIsOneKey) {
+  const struct {
+    std::string_view first;
+    std::string_view rest;
+    KeyCode code;
+  } cases[] = {{"\x1B", "[6~", {0, 81}},
+               {"\x1B[6", "~", {0, 81}},
+               {"\x1B[", "3~", {0, 83}},
+               {"\x1BO", "P", {0, 59}},
+               {"\xC3", "\xA9", {130, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first.substr(1)) + " and " + std::string(c.rest));
+    PtySession terminal({.escape_delay = "2000"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type(c.first);
+    ASSERT_TRUE(terminal.wait_until_read());
+    terminal.type(c.rest);
+    const Expected expected = in_process({c.code});
+    if (expected.ends) {
+      EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+    } else {
+      EXPECT_TRUE(terminal.wait_until_idle());
+    }
+    EXPECT_EQ(differences(terminal, expected.screen), "");
+  }
+}
+
+// A terminal that cannot keep up blocks the last writes, and signals come meanwhile: the
+// colours, the cursor and the modes are still given back whole.
+TEST(Terminal, SignalsDuringBlockedWritesAtTheEndLoseNothing) {
+  PtySession terminal({});
   ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.hang_up();
-  EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+  terminal.hold_output(true);
+  terminal.type("q");
+  ASSERT_TRUE(terminal.wait_until_read());
+  for (int i = 0; i < 100; ++i) {
+    terminal.send_signal(SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  terminal.hold_output(false);
+  EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("q")).screen), "");
+  expect_terminal_given_back(terminal);
 }
 
 TEST(Terminal, FewerColoursAndNoUtf8) {
