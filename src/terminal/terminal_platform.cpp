@@ -367,6 +367,10 @@ void TerminalPlatform::restore_terminal() {
   set_modes(shell_modes_);
 }
 
+void TerminalPlatform::enter_program_mode() {
+  set_modes(program_modes_);
+}
+
 void TerminalPlatform::die_of(int signal_number) {
   restore_terminal();
   std::signal(signal_number, SIG_DFL);
@@ -385,7 +389,7 @@ void TerminalPlatform::suspend() {
 // Running again after a stop, by Ctrl-Z or from outside: the shell has had the terminal, with its
 // own modes and output, and the size may have changed meanwhile.
 void TerminalPlatform::resume() {
-  set_modes(program_modes_);
+  enter_program_mode();
   check_size();
 }
 

@@ -34,6 +34,7 @@ class TerminalPlatform final : public Platform {
   void check_size();
   void draw(bool everything);
   void restore_terminal();
+  void enter_program_mode();
   [[noreturn]] void die_of(int signal_number);
   void suspend();
   void resume();
