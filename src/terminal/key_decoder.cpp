@@ -1,5 +1,6 @@
 #include "terminal/key_decoder.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/cp437.hpp"
@@ -211,9 +212,23 @@ long sequence_length(std::span<const std::uint8_t> rest) {
   return 0;
 }
 
+// A mouse report of the old X10 form, Escape [ M and three bytes of any value, that a terminal
+// sends while mouse tracking that another program left on is still on: no key, taken whole.
+constexpr std::size_t mouse_report_length = 6;
+
+bool is_mouse_report(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 3 && bytes[1] == '[' && bytes[2] == 'M';
+}
+
 DecodeStep decode_escape(std::span<const std::uint8_t> bytes, bool more_may_come) {
   if (bytes.size() == 1) {
     return more_may_come ? need_more_step() : key_step(27, 1, 1);
+  }
+  if (is_mouse_report(bytes)) {
+    if (bytes.size() < mouse_report_length && more_may_come) {
+      return need_more_step();
+    }
+    return no_key_step(std::min(bytes.size(), mouse_report_length));
   }
   const std::span<const std::uint8_t> rest = bytes.subspan(1);
   const std::uint8_t next = rest[0];

@@ -34,14 +34,34 @@ extern "C" void note_signal(int signal_number) {
   errno = saved_errno;
 }
 
-constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};
+// The signals that end or stop the program; one that a caller ignored before the start stays
+// ignored.
+constexpr int ending_signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+// The signals that only ask for a new look at the terminal, always caught.
+constexpr int terminal_signals[] = {SIGWINCH, SIGCONT};
 
-void catch_signals() {
+// Interrupted calls go on: the pipe, not an interrupted call, tells the program of a signal.
+void install_handler(int signal_number) {
   struct sigaction action {};
   action.sa_handler = note_signal;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  for (const int signal_number : handled_signals) {
-    sigaction(signal_number, &action, nullptr);
+  sigaction(signal_number, &action, nullptr);
+}
+
+bool ignored_at_start(int signal_number) {
+  struct sigaction current {};
+  return sigaction(signal_number, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void catch_signals() {
+  for (const int signal_number : ending_signals) {
+    if (!ignored_at_start(signal_number)) {
+      install_handler(signal_number);
+    }
+  }
+  for (const int signal_number : terminal_signals) {
+    install_handler(signal_number);
   }
 }
 
@@ -91,9 +111,31 @@ winsize terminal_size() {
   return size;
 }
 
+// Writes every byte, going on after a signal, a partial write or a full non-blocking terminal.
+bool write_all(const unsigned char* bytes, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd room{STDOUT_FILENO, POLLOUT, 0};
+      poll(&room, 1, -1);
+    } else if (written == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int write_byte(int c) {
   const auto byte = static_cast<unsigned char>(c);
-  return write(STDOUT_FILENO, &byte, 1) == 1 ? c : EOF;
+  return write_all(&byte, 1) ? c : EOF;
+}
+
+void set_modes(const termios& modes) {
+  while (tcsetattr(STDIN_FILENO, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
 }
 
 bool present(const char* capability) {
@@ -218,7 +260,7 @@ TerminalPlatform::TerminalPlatform() {
   program_modes_.c_lflag |= ISIG;
   program_modes_.c_cc[VMIN] = 1;
   program_modes_.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+  set_modes(program_modes_);
   check_size();
 }
 
@@ -304,6 +346,9 @@ void TerminalPlatform::handle_signals() {
       case SIGTSTP:
         suspend();
         break;
+      case SIGCONT:
+        resume();
+        break;
       default:
         die_of(signal_number);
     }
@@ -386,7 +431,7 @@ void TerminalPlatform::restore_terminal() {
   emit(exit_attribute_mode);
   emit(orig_pair);
   emit(cursor_normal);
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes_);
+  set_modes(shell_modes_);
 }
 
 // Puts the cursor at column 0 of the first row below everything shown, or of its own row when
@@ -417,7 +462,7 @@ void TerminalPlatform::leave_cursor_below_picture() {
 }
 
 void TerminalPlatform::enter_program_mode() {
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &program_modes_);
+  set_modes(program_modes_);
 }
 
 void TerminalPlatform::die_of(int signal_number) {
@@ -429,12 +474,17 @@ void TerminalPlatform::die_of(int signal_number) {
   std::_Exit(128 + signal_number);
 }
 
+// Stops as the shell asked; once continued, the CONT that the pipe holds by then resumes.
 void TerminalPlatform::suspend() {
   restore_terminal();
   std::signal(SIGTSTP, SIG_DFL);
   std::raise(SIGTSTP);
-  // Running again after fg.
-  catch_signals();
+  install_handler(SIGTSTP);
+}
+
+// Running again after a stop, by Ctrl-Z or from outside: the shell has had the terminal, with its
+// own modes and output, and the size may have changed meanwhile.
+void TerminalPlatform::resume() {
   enter_program_mode();
   check_size();
 }

@@ -38,6 +38,7 @@ class TerminalPlatform final : public Platform {
   void enter_program_mode();
   [[noreturn]] void die_of(int signal_number);
   void suspend();
+  void resume();
   int escape_wait_ms() const;
 
   termios shell_modes_{};

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/signalfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,47 +45,133 @@ long long proc_value(pid_t process, const char* file, std::string_view name, int
   return -1;
 }
 
-// In the child: the program on the terminal, with the test's environment.
-[[noreturn]] void start_program(const PtySession::Options& options) {
+// What the shell tells the test, one record per write.
+struct ShellReport {
+  enum Kind : int { started, stopped, continued, ended };
+  Kind kind = started;
+  int value = 0;                // the program's process id, the stopping signal, the wait status
+  long long shell_wrote = 0;    // bytes the shell has written to the terminal so far
+  long long program_wrote = 0;  // at the end: the bytes the program wrote, to every file
+  long peak_resident_kib = 0;
+};
+
+// The shell's lines on a stop and an fg, so that the program comes back to a changed screen.
+constexpr std::string_view stopped_line = "\r\n[1]+  Stopped                 neurodrill\r\n$ ";
+constexpr std::string_view fg_line = "fg\r\nneurodrill\r\n";
+
+void send_report(int reports, const ShellReport& report) {
+  [[maybe_unused]] const ssize_t written = write(reports, &report, sizeof report);
+}
+
+long long shell_write(std::string_view text) {
+  const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+  return written > 0 ? written : 0;
+}
+
+[[noreturn]] void run_program(const PtySession::Options& options, const sigset_t& mask) {
+  setpgid(0, 0);
+  tcsetpgrp(STDIN_FILENO, getpid());
+  signal(SIGTTOU, SIG_DFL);
+  sigprocmask(SIG_SETMASK, &mask, nullptr);
+  for (const int signal_number : options.ignored_signals) {
+    signal(signal_number, SIG_IGN);
+  }
+  // A program that dies of QUIT leaves no core file behind.
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// The shell: starts the program as its job in the foreground, takes the terminal back with its
+// own modes when the job stops, gives it back on fg, passes a hang-up on to the job, and reports
+// the job's end.
+[[noreturn]] void lead_session(const PtySession::Options& options, int slave, int reports,
+                               int commands) {
+  setsid();
+  ioctl(slave, TIOCSCTTY, 0);
+  dup2(slave, STDIN_FILENO);
+  dup2(slave, STDOUT_FILENO);
+  dup2(slave, STDERR_FILENO);
+  close(slave);
   unsetenv("LINES");
   unsetenv("COLUMNS");
   unsetenv("LC_ALL");
   unsetenv("LC_CTYPE");
   unsetenv("ESCDELAY");
+  if (!options.escape_delay.empty()) {
+    setenv("ESCDELAY", options.escape_delay.c_str(), 1);
+  }
   setenv("TERM", options.term.c_str(), 1);
   setenv("LANG", options.lang.c_str(), 1);
   for (const auto& [name, value] : options.environment) {
     setenv(name.c_str(), value.c_str(), 1);
   }
-  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
-  _exit(127);
-}
-
-// In the child: leads the session as a shell would, runs the program as its foreground job and
-// ends as the program ended.
-[[noreturn]] void lead_session(const PtySession::Options& options, int pid_pipe) {
+  termios shell_modes{};
+  tcgetattr(STDIN_FILENO, &shell_modes);
+  signal(SIGTTOU, SIG_IGN);
+  sigset_t watched;
+  sigemptyset(&watched);
+  sigaddset(&watched, SIGCHLD);
+  sigaddset(&watched, SIGHUP);
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, &watched, &mask);
+  const int signals = signalfd(-1, &watched, SFD_CLOEXEC);
   const pid_t program = fork();
   if (program == 0) {
-    setpgid(0, 0);
-    sigset_t blocked{};
-    sigemptyset(&blocked);
-    sigaddset(&blocked, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &blocked, nullptr);
-    tcsetpgrp(STDIN_FILENO, getpid());
-    sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
-    start_program(options);
+    run_program(options, mask);
   }
   setpgid(program, program);
-  std::signal(SIGHUP, SIG_IGN);
-  [[maybe_unused]] const ssize_t written = write(pid_pipe, &program, sizeof program);
-  int status = 0;
-  while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  ShellReport report{ShellReport::started, program};
+  send_report(reports, report);
+  bool stopped = false;
+  for (;;) {
+    pollfd waits[2] = {{signals, POLLIN, 0}, {commands, POLLIN, 0}};
+    poll(waits, 2, -1);
+    char command = 0;
+    if (waits[1].revents != 0 && read(commands, &command, 1) == 1) {
+      report.shell_wrote += shell_write(fg_line);
+      stopped = false;
+      tcsetpgrp(STDIN_FILENO, program);
+      kill(-program, SIGCONT);
+      report.kind = ShellReport::continued;
+      send_report(reports, report);
+    }
+    signalfd_siginfo caught{};
+    if (waits[0].revents == 0 || read(signals, &caught, sizeof caught) != sizeof caught) {
+      continue;
+    }
+    if (caught.ssi_signo == SIGHUP) {
+      kill(-program, SIGHUP);
+      if (stopped) {
+        kill(-program, SIGCONT);
+      }
+    }
+    siginfo_t change{};
+    while (waitid(P_PID, static_cast<id_t>(program), &change,
+                  WEXITED | WSTOPPED | WNOHANG | WNOWAIT) == 0 &&
+           change.si_pid == program) {
+      if (change.si_code == CLD_STOPPED) {
+        waitid(P_PID, static_cast<id_t>(program), &change, WSTOPPED | WNOHANG);
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
+        stopped = true;
+        report.shell_wrote += shell_write(stopped_line);
+        report.kind = ShellReport::stopped;
+        report.value = change.si_status;
+        send_report(reports, report);
+        continue;
+      }
+      // Read while the ended program can still be looked at.
+      report.program_wrote = proc_value(program, "io", "wchar:", 10);
+      rusage usage{};
+      wait4(program, &report.value, 0, &usage);
+      report.kind = ShellReport::ended;
+      report.peak_resident_kib = usage.ru_maxrss;
+      send_report(reports, report);
+      _exit(0);
+    }
   }
-  if (WIFSIGNALED(status)) {
-    std::signal(WTERMSIG(status), SIG_DFL);
-    raise(WTERMSIG(status));
-  }
-  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
 }
 
 }  // namespace
@@ -103,9 +190,6 @@ PtySession::PtySession(const Options& options) {
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   // Reads never block; a read also takes in what the program wrote that is still on its way.
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  if (!options.typed_ahead.empty()) {
-    type(options.typed_ahead);
-  }
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);
   screen_ = vterm_obtain_screen(vterm_);
@@ -116,54 +200,58 @@ PtySession::PtySession(const Options& options) {
   vterm_screen_reset(screen_, 1);
   // Bold stays bold, so that a bright colour shown as its dim colour in bold can be seen as such.
   vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 0);
+  if (!options.typed_ahead.empty()) {
+    type(options.typed_ahead);
+    // The terminal echoes them: those bytes are not the program's.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(200);
+    while (output_.size() < options.typed_ahead.size() && Clock::now() < deadline) {
+      drain(1);
+    }
+    drain(2);
+    echoed_ = output_.size();
+  }
 
-  int pid_pipe[2] = {-1, -1};
-  if (!options.program_leads_session && pipe(pid_pipe) != 0) {
+  int report_pipe[2] = {-1, -1};
+  int command_pipe[2] = {-1, -1};
+  if (pipe2(report_pipe, O_CLOEXEC) != 0 || pipe2(command_pipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  waited_ = fork();
-  if (waited_ == 0) {
+  shell_ = fork();
+  if (shell_ == 0) {
     close(master_);
-    setsid();
-    ioctl(slave_, TIOCSCTTY, 0);
-    dup2(slave_, STDIN_FILENO);
-    dup2(slave_, STDOUT_FILENO);
-    dup2(slave_, STDERR_FILENO);
-    close(slave_);
-    if (options.program_leads_session) {
-      start_program(options);
-    }
-    close(pid_pipe[0]);
-    lead_session(options, pid_pipe[1]);
+    close(report_pipe[0]);
+    close(command_pipe[1]);
+    lead_session(options, slave_, report_pipe[1], command_pipe[0]);
   }
-  child_ = waited_;
-  if (!options.program_leads_session) {
-    close(pid_pipe[1]);
-    if (read(pid_pipe[0], &child_, sizeof child_) != sizeof child_) {
-      throw std::runtime_error("the program did not start");
-    }
-    close(pid_pipe[0]);
+  close(report_pipe[1]);
+  close(command_pipe[0]);
+  reports_ = report_pipe[0];
+  commands_ = command_pipe[1];
+  ShellReport started{};
+  if (read(reports_, &started, sizeof started) != sizeof started) {
+    throw std::runtime_error("the shell did not start the program");
   }
+  program_ = started.value;
+  fcntl(reports_, F_SETFL, fcntl(reports_, F_GETFL) | O_NONBLOCK);
 }
 
 PtySession::~PtySession() {
-  if (!exited_ && waited_ > 0) {
-    kill(child_, SIGKILL);
-    kill(waited_, SIGKILL);
-    waitpid(waited_, nullptr, 0);
+  if (!exited_ && shell_ > 0) {
+    kill(program_, SIGKILL);
+    kill(shell_, SIGKILL);
+    waitpid(shell_, nullptr, 0);
   }
-  if (master_ >= 0) {
-    close(master_);
-  }
-  if (slave_ >= 0) {
-    close(slave_);
+  for (const int fd : {master_, slave_, reports_, commands_}) {
+    if (fd >= 0) {
+      close(fd);
+    }
   }
   vterm_free(vterm_);
 }
 
 void PtySession::type(std::string_view bytes) {
-  if (child_ > 0 && typed_since_mark_ == 0) {
-    read_mark_ = proc_value(child_, "io", "rchar:", 10);
+  if (program_ > 0 && typed_since_mark_ == 0) {
+    read_mark_ = proc_value(program_, "io", "rchar:", 10);
   }
   typed_since_mark_ += bytes.size();
   while (!bytes.empty()) {
@@ -204,7 +292,7 @@ void PtySession::drain(int wait_ms) {
 // Bytes written to the terminal reach the program's side a little later, so what it has
 // read is counted as well as what is still queued.
 bool PtySession::idle() const {
-  std::ifstream file("/proc/" + std::to_string(child_) + "/syscall");
+  std::ifstream file("/proc/" + std::to_string(program_) + "/syscall");
   long number = -1;
   std::string fds, count, timeout;
   if (!(file >> number >> fds >> count >> timeout)) {
@@ -216,8 +304,8 @@ bool PtySession::idle() const {
   if (!endless) {
     return false;
   }
-  if (proc_value(child_, "status", "SigPnd:", 16) != 0 ||
-      proc_value(child_, "status", "ShdPnd:", 16) != 0) {
+  if (proc_value(program_, "status", "SigPnd:", 16) != 0 ||
+      proc_value(program_, "status", "ShdPnd:", 16) != 0) {
     return false;
   }
   if (count == "0x1" || too_small_) {
@@ -225,34 +313,42 @@ bool PtySession::idle() const {
   }
   int unread = 0;
   ioctl(slave_, FIONREAD, &unread);
-  const long long read_so_far = proc_value(child_, "io", "rchar:", 10);
+  const long long read_so_far = proc_value(program_, "io", "rchar:", 10);
   return unread == 0 && read_so_far >= read_mark_ + static_cast<long long>(typed_since_mark_);
 }
 
 // Once the program has ended, keys still arriving are echoed by the terminal after its last
-// screen; the screen is rebuilt from the program's own output alone, which is as many bytes as
-// it wrote.
+// screen; the screen is rebuilt from the bytes of the program and the shell alone. What the
+// program wrote counts its signal pipe too, so a byte or two of echo may stay.
 bool PtySession::reap() {
-  if (exited_) {
-    return true;
+  ShellReport report{};
+  while (!exited_ && read(reports_, &report, sizeof report) == sizeof report) {
+    if (report.kind == ShellReport::stopped) {
+      stopped_by_ = report.value;
+      continue;
+    }
+    if (report.kind == ShellReport::continued) {
+      continued_ = true;
+      continue;
+    }
+    if (report.kind != ShellReport::ended) {
+      continue;
+    }
+    drain(0);
+    const long long written =
+        static_cast<long long>(echoed_) + report.shell_wrote + report.program_wrote;
+    if (report.program_wrote >= 0 && static_cast<long long>(output_.size()) > written) {
+      output_.resize(static_cast<std::size_t>(written));
+      scroll_back_.clear();
+      vterm_screen_reset(screen_, 1);
+      vterm_input_write(vterm_, output_.data(), output_.size());
+    }
+    status_ = report.value;
+    peak_resident_kib_ = report.peak_resident_kib;
+    waitpid(shell_, nullptr, 0);
+    exited_ = true;
   }
-  siginfo_t info{};
-  if (waitid(P_PID, static_cast<id_t>(waited_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-      info.si_pid != waited_) {
-    return false;
-  }
-  const long long written = proc_value(child_, "io", "wchar:", 10);
-  drain(0);
-  if (written >= 0 && static_cast<long long>(output_.size()) > written) {
-    output_.resize(static_cast<std::size_t>(written));
-    vterm_screen_reset(screen_, 1);
-    vterm_input_write(vterm_, output_.data(), output_.size());
-  }
-  rusage usage{};
-  wait4(waited_, &status_, 0, &usage);
-  peak_resident_kib_ = usage.ru_maxrss;
-  exited_ = true;
-  return true;
+  return exited_;
 }
 
 bool PtySession::idle_now() {
@@ -295,7 +391,7 @@ bool PtySession::wait_until_read(int timeout_ms) {
     if (reap() || (modes_now().c_lflag & ECHO) != 0) {
       return false;
     }
-    if (proc_value(child_, "io", "rchar:", 10) >=
+    if (proc_value(program_, "io", "rchar:", 10) >=
         read_mark_ + static_cast<long long>(typed_since_mark_)) {
       return true;
     }
@@ -349,8 +445,36 @@ void PtySession::emulate_output(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
 }
 
+std::optional<int> PtySession::wait_for_stop(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!stopped_by_ && !exited_ && Clock::now() < deadline) {
+    drain(1);
+    reap();
+  }
+  drain(0);
+  return stopped_by_;
+}
+
+// Returns once the shell has sent CONT, so that the program is not taken for idle while it is
+// still stopped.
+void PtySession::continue_in_foreground(int timeout_ms) {
+  stopped_by_.reset();
+  continued_ = false;
+  const char fg = 'f';
+  [[maybe_unused]] const ssize_t written = write(commands_, &fg, 1);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!continued_ && !exited_ && Clock::now() < deadline) {
+    drain(1);
+    reap();
+  }
+}
+
 void PtySession::send_signal(int signal_number) {
-  kill(child_, signal_number);
+  kill(program_, signal_number);
+}
+
+void PtySession::type_signal_key(std::string_view bytes) {
+  [[maybe_unused]] const ssize_t written = write(master_, bytes.data(), bytes.size());
 }
 
 void PtySession::hang_up() {
@@ -406,6 +530,16 @@ int PtySession::cursor_column() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.col;
+}
+
+void PtySession::hold_output(bool held) {
+  tcflow(slave_, held ? TCOOFF : TCOON);
+}
+
+bool PtySession::cursor_visible() const {
+  const std::size_t hidden = output_.rfind("\x1B[?25l");
+  const std::size_t shown = output_.rfind("\x1B[?25h");
+  return hidden == std::string::npos || (shown != std::string::npos && shown > hidden);
 }
 
 termios PtySession::modes_now() const {

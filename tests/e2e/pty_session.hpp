@@ -25,7 +25,9 @@ struct TerminalCell {
   bool reverse = false;
 };
 
-// The real program on a pseudo-terminal whose output goes into a terminal emulator.
+// The real program on a pseudo-terminal whose output goes into a terminal emulator. It runs as
+// a job of a small shell that leads the terminal's session: the program's process group has the
+// terminal, a stop gives it back to the shell, and the shell puts the program back on request.
 class PtySession {
  public:
   struct Options {
@@ -33,13 +35,12 @@ class PtySession {
     std::string lang = "C.utf8";
     int rows = 25;
     int columns = 80;
-    std::string typed_ahead{};  // written before the program starts
+    std::string typed_ahead = {};  // written before the program starts
     std::string program = NEURODRILL_BINARY;
-    std::vector<std::pair<std::string, std::string>> environment{};  // set on top of the above
+    std::vector<std::pair<std::string, std::string>> environment = {};  // set on top of the above
     bool size_unset = false;  // the terminal reports 0 x 0, as one whose size was never set
-    // False: a shell-like process leads the session and the program runs as its foreground job,
-    // so that closing the terminal sends the program no hang-up signal of its own.
-    bool program_leads_session = true;
+    std::vector<int> ignored_signals = {};  // as a wrapper's trap '' leaves them
+    std::string escape_delay = {};          // ESCDELAY in milliseconds, or unset
   };
 
   explicit PtySession(const Options& options);
@@ -56,8 +57,18 @@ class PtySession {
   bool wait_until_read(int timeout_ms = 10000);
   // The wait status once the program has ended, or none after the timeout.
   std::optional<int> wait_for_exit(int timeout_ms = 10000);
+  // The signal that stopped the program, once the shell has the terminal again, or none after
+  // the timeout or an end.
+  std::optional<int> wait_for_stop(int timeout_ms = 10000);
+  // The shell's fg: the terminal to the program again, and CONT.
+  void continue_in_foreground(int timeout_ms = 10000);
   void resize(int rows, int columns);
   void send_signal(int signal_number);
+  // Types a key that the terminal turns into a signal, so that the program never reads it.
+  void type_signal_key(std::string_view bytes);
+  // Stops the terminal's output, as a terminal that cannot keep up does: writes block until it
+  // goes on.
+  void hold_output(bool held);
   // Closes the terminal, as when its window is closed.
   void hang_up();
 
@@ -70,7 +81,7 @@ class PtySession {
   std::size_t output_bytes() const { return output_.size(); }
   // The largest resident set of the ended program, in KiB.
   long peak_resident_kib() const { return peak_resident_kib_; }
-  pid_t pid() const { return child_; }
+  pid_t pid() const { return program_; }
 
   TerminalCell cell(int row, int column) const;
   // The ASCII characters of a row, others as '#', without trailing blanks.
@@ -79,6 +90,8 @@ class PtySession {
   TerminalCell probe_pen();
   int cursor_row() const;
   int cursor_column() const;
+  // Whether the terminal shows its cursor, by the last xterm show or hide sequence written.
+  bool cursor_visible() const;
   termios modes_now() const;
   // Bytes typed and not yet read from the terminal.
   int unread_input() const;
@@ -93,9 +106,14 @@ class PtySession {
 
   int master_ = -1;
   int slave_ = -1;
-  pid_t child_ = -1;   // the program
-  pid_t waited_ = -1;  // the process whose end is waited for: the program or its session leader
-  bool too_small_ = false;
+  pid_t shell_ = -1;
+  pid_t program_ = -1;
+  int reports_ = -1;   // what the shell tells: the program's start, stops and end
+  int commands_ = -1;  // what the shell is told: fg
+  std::optional<int> stopped_by_;
+  bool continued_ = false;
+  std::size_t echoed_ = 0;  // the terminal's echo of the keys typed before the start
+  bool too_small_ = false;  // keys then wait unread
   bool exited_ = false;
   int status_ = 0;
   termios modes_before_{};

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bank/catalogue.hpp"
@@ -196,10 +197,22 @@ bool killed_by(std::optional<int> status, int signal_number) {
   return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number;
 }
 
+// After the end: the shell's modes, the cursor shown, and the prompt in the terminal's own
+// colours.
+void expect_terminal_given_back(PtySession& terminal) {
+  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  EXPECT_TRUE(terminal.cursor_visible());
+  const TerminalCell prompt = terminal.probe_pen();
+  EXPECT_EQ(prompt.foreground, -1);
+  EXPECT_EQ(prompt.background, -1);
+  EXPECT_FALSE(prompt.bold);
+}
+
 TEST(Terminal, TitleScreenAsTheGridShowsIt) {
   PtySession terminal({});
   ASSERT_TRUE(terminal.wait_until_idle());
   EXPECT_EQ(differences(terminal, in_process({}).screen), "");
+  EXPECT_TRUE(terminal.cursor_visible());
 }
 
 TEST(Terminal, KeysTypedBeforeTheStartAreKept) {
@@ -219,11 +232,7 @@ TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
   terminal.type(typed);
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of(typed)).screen, 22)), "");
-  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
-  const TerminalCell prompt = terminal.probe_pen();  // the shell's prompt comes in these colours
-  EXPECT_EQ(prompt.foreground, -1);
-  EXPECT_EQ(prompt.background, -1);
-  EXPECT_FALSE(prompt.bold);
+  expect_terminal_given_back(terminal);
 }
 
 TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
@@ -232,7 +241,7 @@ TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
   terminal.type("q");
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of("q")).screen, 24)), "");
-  EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+  expect_terminal_given_back(terminal);
 }
 
 // Where the terminal's characters differ from the grid scrolled up by some rows with a shell's
@@ -447,19 +456,22 @@ TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
   const struct {
     const char* name;
     int signal_number;
-    bool by_key;
-  } cases[] = {{"Ctrl-C", SIGINT, true}, {"SIGTERM", SIGTERM, false}, {"SIGHUP", SIGHUP, false}};
+    const char* key;  // typed, or the signal sent
+  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+               {"Ctrl-\\", SIGQUIT, "\x1C"},
+               {"SIGTERM", SIGTERM, nullptr},
+               {"SIGHUP", SIGHUP, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PtySession terminal({.typed_ahead = "se"});
     ASSERT_TRUE(terminal.wait_until_idle());
-    if (c.by_key) {
-      terminal.type("\x03");
+    if (c.key != nullptr) {
+      terminal.type(c.key);
     } else {
       terminal.send_signal(c.signal_number);
     }
     EXPECT_TRUE(killed_by(terminal.wait_for_exit(), c.signal_number));
-    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), terminal.modes_before()));
+    expect_terminal_given_back(terminal);
   }
 }
 
@@ -484,27 +496,153 @@ TEST(Terminal, AnEndByASignalDiscardsTheUnreadKeys) {
   }
 }
 
-TEST(Terminal, ClosingTheTerminalEndsTheProgramAsAHangUp) {
-  PtySession terminal({.typed_ahead = "s"});
-  ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.hang_up();
-  EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+// A caller that ignores a signal, as a wrapper's trap '' does, keeps it from ending or stopping
+// the program; the run goes on and ends as usual.
+TEST(Terminal, SignalsIgnoredBeforeTheStartStayIgnored) {
+  const struct {
+    const char* name;
+    int signal_number;
+    const char* key;  // typed, or the signal sent
+  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+               {"Ctrl-\\", SIGQUIT, "\x1C"},
+               {"Ctrl-Z", SIGTSTP, "\x1A"},
+               {"SIGTERM", SIGTERM, nullptr},
+               {"SIGHUP", SIGHUP, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = "se", .ignored_signals = {c.signal_number}});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    if (c.key != nullptr) {
+      terminal.type_signal_key(c.key);
+    } else {
+      terminal.send_signal(c.signal_number);
+    }
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("q");
+    EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+    expect_terminal_given_back(terminal);
+  }
 }
 
-// Run as a shell's job, the program gets no hang-up signal when the terminal closes: it sees the
-// terminal go, at the menu and while the terminal is too small.
-TEST(Terminal, ClosingTheTerminalEndsAJobOfAShell) {
-  for (const bool too_small : {false, true}) {
-    SCOPED_TRACE(too_small ? "too small" : "at the subject menu");
-    PtySession terminal({.typed_ahead = "s", .program_leads_session = false});
+// Closing the terminal ends the program as a hang-up, whether the shell's HUP reaches it or, with
+// HUP ignored, only the terminal's going tells it: at the subject menu, while the terminal is too
+// small, and while it is stopped, where the shell's CONT wakes it to a terminal that has gone.
+TEST(Terminal, ClosingTheTerminalEndsTheProgramAsAHangUp) {
+  enum class Where { subject_menu, too_small, stopped };
+  for (const bool hang_up_ignored : {false, true}) {
+    for (const Where where : {Where::subject_menu, Where::too_small, Where::stopped}) {
+      SCOPED_TRACE(std::string(hang_up_ignored ? "HUP ignored" : "HUP caught") +
+                   (where == Where::subject_menu ? ", at the subject menu"
+                    : where == Where::too_small  ? ", too small"
+                                                 : ", stopped"));
+      PtySession terminal(
+          {.typed_ahead = "s",
+           .ignored_signals = hang_up_ignored ? std::vector{SIGHUP} : std::vector<int>{}});
+      ASSERT_TRUE(terminal.wait_until_idle());
+      if (where == Where::too_small) {
+        terminal.resize(20, 70);
+        ASSERT_TRUE(terminal.wait_until_idle());
+      } else if (where == Where::stopped) {
+        terminal.type_signal_key("\x1A");
+        ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+      }
+      terminal.hang_up();
+      EXPECT_TRUE(killed_by(terminal.wait_for_exit(3000), SIGHUP));
+    }
+  }
+}
+
+// Stopped by Ctrl-Z or from outside, then fg: the program takes its modes again, sees the size
+// that the terminal took meanwhile, and repaints over what the shell wrote.
+TEST(Terminal, AfterAStopAndFgTheProgramTakesItsModesAndRepaintsEverything) {
+  const struct {
+    const char* name;
+    int signal_number;
+    bool resized_while_stopped;
+  } cases[] = {{"Ctrl-Z", SIGTSTP, false},
+               {"kill -STOP", SIGSTOP, false},
+               {"Ctrl-Z, resized", SIGTSTP, true},
+               {"kill -STOP, resized", SIGSTOP, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = "se"});
     ASSERT_TRUE(terminal.wait_until_idle());
-    if (too_small) {
+    const termios program_modes = terminal.modes_now();
+    if (c.signal_number == SIGTSTP) {
+      terminal.type_signal_key("\x1A");
+    } else {
+      terminal.send_signal(SIGSTOP);
+    }
+    ASSERT_EQ(terminal.wait_for_stop(3000), c.signal_number);
+    if (c.resized_while_stopped) {
       terminal.resize(20, 70);
+    }
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), program_modes));
+    if (c.resized_while_stopped) {
+      EXPECT_EQ(terminal.row_text(0),
+                "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+      terminal.resize(25, 80);
       ASSERT_TRUE(terminal.wait_until_idle());
     }
-    terminal.hang_up();
-    EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGHUP));
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    EXPECT_TRUE(terminal.cursor_visible());
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
   }
+}
+
+// A key whose bytes come in two reads, the second within the escape delay (made long here, so
+// that a busy machine does not matter), is one key.
+TEST(Terminal, AKeySplitBetweenTwoReadsIsOneKey) {
+  const struct {
+    std::string_view first;
+    std::string_view rest;
+    KeyCode code;
+  } cases[] = {{"\x1B", "[6~", {0, 81}},
+               {"\x1B[6", "~", {0, 81}},
+               {"\x1B[", "3~", {0, 83}},
+               {"\x1BO", "P", {0, 59}},
+               {"\xC3", "\xA9", {130, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first.substr(1)) + " and " + std::string(c.rest));
+    PtySession terminal({.escape_delay = "2000"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type(c.first);
+    ASSERT_TRUE(terminal.wait_until_read());
+    terminal.type(c.rest);
+    Expected expected = in_process({c.code});
+    if (expected.ends) {
+      EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+      expected.screen = ended_at(expected.screen, 24);  // below the title
+    } else {
+      EXPECT_TRUE(terminal.wait_until_idle());
+    }
+    EXPECT_EQ(differences(terminal, expected.screen), "");
+  }
+}
+
+// A terminal that cannot keep up blocks the last writes, and signals come meanwhile: the
+// colours, the cursor and the modes are still given back whole.
+TEST(Terminal, SignalsDuringBlockedWritesAtTheEndLoseNothing) {
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.hold_output(true);
+  terminal.type("q");
+  ASSERT_TRUE(terminal.wait_until_read());
+  for (int i = 0; i < 100; ++i) {
+    terminal.send_signal(SIGWINCH);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  terminal.hold_output(false);
+  EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+  EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of("q")).screen, 24)), "");
+  expect_terminal_given_back(terminal);
 }
 
 TEST(Terminal, FewerColoursAndNoUtf8) {

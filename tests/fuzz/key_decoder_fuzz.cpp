@@ -1,5 +1,7 @@
 // Any bytes through the key decoder: only valid keys or no key, all bytes accounted for, the
-// same keys however the bytes are split between reads, and a key after them never lost.
+// same keys however the bytes are split between reads, a mouse report before them ignored
+// whole, and a key after them never lost.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -73,6 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Decoded pieces = decode_in_pieces(bytes, split);
   require(whole.consumed == bytes.size());
   require(whole.keys == pieces.keys);
+  // A mouse report of the X10 form before the bytes, its three bytes taken from them, is one
+  // no key and changes nothing after it.
+  if (bytes.size() >= 3) {
+    std::vector<std::uint8_t> report = {0x1B, '[', 'M'};
+    report.insert(report.end(), bytes.begin(), bytes.end());
+    const Decoded after = decode_in_pieces(bytes.subspan(3), 0);
+    const Decoded clicked = decode_in_pieces(report, split % report.size());
+    require(!clicked.keys.empty() && clicked.keys.front() == 0xFFFF);
+    require(std::equal(clicked.keys.begin() + 1, clicked.keys.end(), after.keys.begin(),
+                       after.keys.end()));
+  }
   // After the bytes have been settled, the next key read arrives whole.
   const std::uint8_t enter[] = {'\r'};
   const DecodeStep next = decode_key(enter, true);

@@ -145,6 +145,11 @@ TEST(KeyDecoder, UnknownSequencesAreNoKeyAndSwallowNothingAfterThem) {
       {"\x1B\x1B[A", {key(27, 1), key(0, 72)}},
       {"\x1B.q", {key(27, 1), key('.', 52), key('q', 16)}},
       {"\x1B[", {"-"}},
+      // Mouse reports of the X10 form: a click at any cell is no key, and none of its bytes is.
+      {"\x1B[M !!a", {"-", key('a', 30)}},
+      {"\x1B[M#\xFF\xFFq", {"-", key('q', 16)}},
+      {"\x1B[M\x1B[A\r", {"-", key(13, 28)}},
+      {"\x1B[M !", {"-"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decode_all(c.bytes), c.keys);
@@ -153,7 +158,7 @@ TEST(KeyDecoder, UnknownSequencesAreNoKeyAndSwallowNothingAfterThem) {
 
 TEST(KeyDecoder, WaitsForTheRestOfASequenceWhileMoreMayCome) {
   for (const std::string_view prefix :
-       {"\x1B", "\x1B[", "\x1B[1", "\x1B[1;5", "\x1BO", "\xE2\x96"}) {
+       {"\x1B", "\x1B[", "\x1B[1", "\x1B[1;5", "\x1BO", "\xE2\x96", "\x1B[M", "\x1B[M !"}) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(prefix.data()),
                                               prefix.size());
     EXPECT_EQ(decode_key(bytes, true).kind, DecodeStep::need_more) << prefix.substr(1);
