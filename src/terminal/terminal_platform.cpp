@@ -368,6 +368,12 @@ void TerminalPlatform::check_size() {
     return;
   }
   if (have_shown_) {
+    // An emulator that brings lines back from its scroll-back as it grows moves the cursor
+    // with them; put it back where curses believes it is before curses moves it relatively.
+    int row = 0;
+    int column = 0;
+    getyx(curscr, row, column);
+    emit(tiparm(cursor_address, row, column));
     draw(true);
   }
 }

@@ -79,6 +79,10 @@ class PtySession {
   // Reads what has arrived and tells, without waiting, whether the program waits for a key.
   bool idle_now();
   std::size_t output_bytes() const { return output_.size(); }
+  // The bytes read from the terminal from the given count on.
+  std::string_view output_since(std::size_t count) const {
+    return std::string_view(output_).substr(std::min(count, output_.size()));
+  }
   // The largest resident set of the ended program, in KiB.
   long peak_resident_kib() const { return peak_resident_kib_; }
   pid_t pid() const { return program_; }

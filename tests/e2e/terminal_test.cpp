@@ -368,6 +368,34 @@ std::string shell_history() {
   return lines;
 }
 
+// The first sequence that moves the cursor in the bytes, skipping colours and attributes.
+std::string first_cursor_move(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (c == '\r' || c == '\n' || c == '\b' || c == '\t') {
+      return std::string(1, c);
+    }
+    if (c != '\x1b' || at + 1 >= bytes.size()) {
+      if (c >= ' ') {
+        return "text";
+      }
+      continue;
+    }
+    if (bytes[at + 1] != '[') {
+      return bytes.substr(at, 2) == "\x1b(" ? "" : std::string(bytes.substr(at, 2));
+    }
+    std::size_t end = at + 2;
+    while (end < bytes.size() && (bytes[end] < '@' || bytes[end] > '~')) {
+      ++end;
+    }
+    if (end < bytes.size() && bytes[end] != 'm') {
+      return std::string(bytes.substr(at, end + 1 - at));
+    }
+    at = end;
+  }
+  return "";
+}
+
 // The emulator keeps its contents and its scroll-back over each resize, as real ones do: lines
 // pushed off the top when it shrinks come back when it grows, and the cursor moves with them.
 TEST(Terminal, AResizeAndBackRepaintsEveryCell) {
@@ -375,22 +403,31 @@ TEST(Terminal, AResizeAndBackRepaintsEveryCell) {
     int rows;
     int columns;
   } sizes[] = {{20, 60}, {20, 80}, {25, 60}};
-  for (const std::string_view keys : {"se", "sec"}) {
-    for (const auto& size : sizes) {
-      SCOPED_TRACE(std::string(keys) + " at " + std::to_string(size.columns) + " x " +
-                   std::to_string(size.rows));
-      PtySession terminal({.typed_ahead = std::string(keys)});
-      terminal.emulate_output(shell_history());
-      ASSERT_TRUE(terminal.wait_until_idle());
-      terminal.resize(size.rows, size.columns);
-      ASSERT_TRUE(terminal.wait_until_idle());
-      terminal.resize(25, 80);
-      ASSERT_TRUE(terminal.wait_until_idle());
-      EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen), "");
-      const std::string next = std::string(keys) + (keys.size() == 2 ? "c " : " ");
-      terminal.type(next.substr(keys.size()));
-      ASSERT_TRUE(terminal.wait_until_idle());
-      EXPECT_EQ(differences(terminal, in_process(codes_of(next)).screen), "");
+  // Without back-colour erase (tmux, screen) curses repaints with blanks from where it believes
+  // the cursor is, which the emulator has moved when it brought lines back from its scroll-back.
+  for (const std::string term : {"xterm-256color", "tmux-256color"}) {
+    for (const std::string_view keys : {"se", "sec"}) {
+      for (const auto& size : sizes) {
+        SCOPED_TRACE(term + ", " + std::string(keys) + " at " + std::to_string(size.columns) +
+                     " x " + std::to_string(size.rows));
+        PtySession terminal({.term = term, .typed_ahead = std::string(keys)});
+        terminal.emulate_output(shell_history());
+        ASSERT_TRUE(terminal.wait_until_idle());
+        terminal.resize(size.rows, size.columns);
+        ASSERT_TRUE(terminal.wait_until_idle());
+        const std::size_t before_repaint = terminal.output_bytes();
+        terminal.resize(25, 80);
+        ASSERT_TRUE(terminal.wait_until_idle());
+        // Where the emulator has put the cursor is unknown: the repaint starts with an absolute
+        // move, never one relative to where the cursor was before the resize.
+        const std::string first_move = first_cursor_move(terminal.output_since(before_repaint));
+        EXPECT_TRUE(first_move.size() > 2 && first_move.back() == 'H') << first_move.substr(1);
+        EXPECT_EQ(differences(terminal, in_process(codes_of(keys)).screen), "");
+        const std::string next = std::string(keys) + (keys.size() == 2 ? "c " : " ");
+        terminal.type(next.substr(keys.size()));
+        ASSERT_TRUE(terminal.wait_until_idle());
+        EXPECT_EQ(differences(terminal, in_process(codes_of(next)).screen), "");
+      }
     }
   }
 }
