@@ -55,7 +55,12 @@ export async function readScreen(page) {
       0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
     const canvas = document.querySelector('canvas');
     const { width, height } = canvas;
-    const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const copy = document.createElement('canvas');
+    copy.width = width;
+    copy.height = height;
+    const copyContext = copy.getContext('2d', { willReadFrequently: true });
+    copyContext.drawImage(canvas, 0, 0);
+    const pixels = copyContext.getImageData(0, 0, width, height).data;
     const cellWidth = width / 80;
     const cellHeight = height / 25;
     const colours = [];
@@ -149,6 +154,20 @@ export function subjects() {
   const source = readFileSync(resolve(root, 'src/bank/catalogue.hpp'), 'utf8');
   return [...source.matchAll(/\{'(\w)', "[^"]*", \d+, \d+, (\d+), (\d+)\}/g)]
     .map(([, letter, first, last]) => ({ letter, first: Number(first), last: Number(last) }));
+}
+
+// The question that the random source draws from a tick count.
+export function questionDrawn(tick) {
+  return (((Math.imul(tick, 1103515245) + 12345) >>> 0) & 0x7fff) % 142 + 1;
+}
+
+// The first tick count that draws the question.
+export function tickDrawing(question) {
+  let tick = 0;
+  while (questionDrawn(tick) !== question) {
+    ++tick;
+  }
+  return tick;
 }
 
 // The summary's four figures.
