@@ -4,28 +4,12 @@
 #include <string_view>
 
 #include "console/cp437.hpp"
+#include "console/pc_keys.hpp"
 
 namespace neurodrill {
 namespace {
 
 constexpr std::uint8_t escape = 0x1B;
-
-// The PC scan code of the key that types each printable ASCII character (US layout).
-constexpr std::uint8_t ascii_scan_codes[95] = {
-    57, 2,  40, 4,  5,  6,  8,  40, 10, 11, 9,  13, 51, 12, 52, 53,  //  !"#$%&'()*+,-./
-    11, 2,  3,  4,  5,  6,  7,  8,  9,  10,                          // 0-9
-    39, 39, 51, 13, 52, 53, 3,                                       // :;<=>?@
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // A-M
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // N-Z
-    26, 43, 27, 7,  12, 41,                                          // [\]^_`
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,              // a-m
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,              // n-z
-    26, 43, 27, 41,                                                  // {|}~
-};
-
-constexpr std::uint8_t scan_of(std::uint8_t character) {
-  return ascii_scan_codes[character - 0x20];
-}
 
 // Keys without a character, as the escape sequences of xterm and the Linux console give them.
 struct Sequence {

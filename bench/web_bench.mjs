@@ -1,0 +1,120 @@
+// The browser edition's figures, measured in headless Chromium: key press to painted frame,
+// navigation to the title painted, main-thread time while waiting at the title, and the page's
+// size. Prints them in the benchmark's table; with --json FILE adds them to that file's figures.
+import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+import { launch, open, releasePage } from '../tests/web/support.mjs';
+
+const url = pathToFileURL(releasePage).href;
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+// From each key press to the end of the next frame painted after it, over a random practice.
+async function keyToFrame(browser, presses) {
+  const { page, close } = await open(browser, { url });
+  await page.keyboard.press('r');
+  await page.evaluate(() => {
+    window.latencies = [];
+    window.handling = [];
+    let started = 0;
+    window.addEventListener('keydown', () => window.handling.push(performance.now() - started));
+    window.addEventListener('keydown', (event) => {
+      started = performance.now();
+      const pressed = event.timeStamp;
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => window.latencies.push(performance.now() - pressed);
+        channel.port2.postMessage(0);
+      });
+    }, true);
+  });
+  for (let i = 0; i < presses; ++i) {
+    await page.keyboard.press(i % 2 ? 'Space' : 'a');
+    await page.waitForTimeout(20 + (i * 7) % 13);
+  }
+  const { latencies, handling } = await page.evaluate(() => ({ latencies: window.latencies,
+    handling: window.handling }));
+  await close();
+  return { latencies, handling };
+}
+
+// From the start of navigation to the first paint, which already holds the title screen.
+async function navigationToTitle(browser, runs) {
+  const times = [];
+  for (let i = 0; i < runs; ++i) {
+    const { page, close } = await open(browser, { url });
+    times.push(await page.evaluate(() => new Promise((resolve) => {
+      new PerformanceObserver((list, observer) => {
+        const paint = list.getEntries().find((entry) => entry.name === 'first-contentful-paint');
+        if (paint) {
+          observer.disconnect();
+          resolve(paint.startTime);
+        }
+      }).observe({ type: 'paint', buffered: true });
+    })));
+    await close();
+  }
+  return times;
+}
+
+// Main-thread task time over 5 s at the title, with the cursor blinking.
+async function idleMainThread(browser) {
+  const { page, close } = await open(browser, { url });
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  await page.waitForTimeout(500);
+  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((metric) => metric.name === 'TaskDuration').value;
+  const before = await taskTime();
+  await page.waitForTimeout(5000);
+  const after = await taskTime();
+  await close();
+  return (after - before) * 1000;
+}
+
+const browser = await launch();
+const { latencies, handling } = await keyToFrame(browser, 400);
+const navigations = await navigationToTitle(browser, 15);
+const idle = await idleMainThread(browser);
+await browser.close();
+const page = readFileSync(releasePage);
+const raw = page.length / 1024;
+const gzipped = gzipSync(page, { level: 9 }).length / 1024;
+
+const p50 = percentile(latencies, 0.5);
+const p99 = percentile(latencies, 0.99);
+const navigation = percentile(navigations, 0.5);
+const figures = [
+  ['web: key press to painted frame, median of ' + latencies.length, p50, 'ms', '-', 0, '-', true],
+  ['web: key press to painted frame, 99th percentile', p99, 'ms', '-', 0, 'at most 16.7 ms',
+    p99 <= 16.7],
+  ['web: the page handling a key (program and painting), p99', percentile(handling, 0.99), 'ms',
+    '-', 0, '-', true],
+  ['web: navigation to the title painted, median of 15', navigation, 'ms', '-', 0, 'under 200 ms',
+    navigation < 200],
+  ['web: main-thread time over 5 s at the title', idle, 'ms', '-', 0, 'under 50 ms', idle < 50],
+  ['web: size of neurodrill.html', raw, 'KiB', '-', 0, 'under 200 KB', raw * 1024 < 200000],
+  ['web: size of neurodrill.html gzipped', gzipped, 'KiB', '-', 0, 'under 80 KB',
+    gzipped * 1024 < 80000],
+];
+
+const pad = (text, width) => String(text).padEnd(width);
+const number = (value) => value.toFixed(1).padStart(10);
+for (const [name, value, unit, reference, referenceValue, goal, met] of figures) {
+  console.log(`${pad(name, 58)} ${number(value)} ${pad(unit, 5)} | ${pad(reference, 44)} ` +
+    `${number(referenceValue)} | ${pad(goal, 30)} ${met ? 'yes' : 'NO'}`);
+}
+
+const jsonAt = process.argv.indexOf('--json');
+if (jsonAt > 0) {
+  const file = process.argv[jsonAt + 1];
+  const all = existsSync(file) ? JSON.parse(readFileSync(file, 'utf8')) : [];
+  for (const [figure, value, unit, reference, referenceValue, goal, met] of figures) {
+    all.push({ figure, value, unit, reference, reference_value: referenceValue, goal, met });
+  }
+  writeFileSync(file, JSON.stringify(all, null, 2) + '\n');
+}

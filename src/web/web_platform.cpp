@@ -1,0 +1,104 @@
+#include "web/web_platform.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "bank/catalogue.hpp"
+#include "console/cp437.hpp"
+#include "console/pc_keys.hpp"
+#include "web/font.hpp"
+
+// The page's side of the platform, in the page script of the shell.
+EM_JS(void, page_attach,
+      (void* platform, char* key_name, const void* font, int font_width, int font_height,
+       const void* glyphs, const char* letters),
+      { Module.attach(platform, key_name, font, font_width, font_height, glyphs, letters); });
+
+EM_JS(void, page_paint, (const void* cells, int cursor_row, int cursor_column),
+      { Module.paint(cells, cursor_row, cursor_column); });
+
+EM_JS(void, page_wait_for_key, (),
+      { Asyncify.handleSleep(function(wake) { Module.waitForKey(wake); }); });
+
+EM_JS(void, page_ended, (), { Module.ended(); });
+
+EM_JS(double, local_milliseconds_of_day, (), {
+  const now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+         now.getMilliseconds();
+});
+
+namespace neurodrill {
+namespace {
+
+constexpr int shift_bit = 1;
+constexpr int ctrl_bit = 2;
+constexpr int alt_bit = 4;
+
+constexpr std::array<char, subject_table.size() + 1> subject_letters() {
+  std::array<char, subject_table.size() + 1> letters{};
+  for (std::size_t i = 0; i < subject_table.size(); ++i) {
+    letters[i] = subject_table[i].letter;
+  }
+  return letters;
+}
+
+constexpr std::array<char, subject_table.size() + 1> menu_letters = subject_letters();
+
+}  // namespace
+
+WebPlatform::WebPlatform() {
+  page_attach(this, key_name.data(), cp437_font.data(), font_width, font_height,
+              cp437_glyphs.data(), menu_letters.data());
+}
+
+bool WebPlatform::press_key(int modifiers) {
+  key_name.back() = '\0';
+  const std::optional<KeyCode> code =
+      pc_key_code(std::string_view(key_name.data()),
+                  KeyModifiers{(modifiers & shift_bit) != 0, (modifiers & ctrl_bit) != 0,
+                               (modifiers & alt_bit) != 0});
+  if (!code || keys_waiting_ == keys_.size()) {
+    return false;
+  }
+  keys_[(keys_start_ + keys_waiting_) % keys_.size()] = *code;
+  ++keys_waiting_;
+  return true;
+}
+
+std::optional<KeyCode> WebPlatform::take_key() {
+  if (keys_waiting_ == 0) {
+    return std::nullopt;
+  }
+  const KeyCode key = keys_[keys_start_];
+  keys_start_ = (keys_start_ + 1) % keys_.size();
+  --keys_waiting_;
+  return key;
+}
+
+void WebPlatform::sleep_until_key() {
+  if (keys_waiting_ == 0) {
+    page_wait_for_key();
+  }
+}
+
+void WebPlatform::show(const Screen& screen) {
+  page_paint(&screen.cells[0][0], screen.cursor.row, screen.cursor.column);
+}
+
+void WebPlatform::end_process(int status) {
+  page_ended();
+  std::exit(status);
+}
+
+std::uint32_t local_tick_count() {
+  return static_cast<std::uint32_t>(local_milliseconds_of_day() * 1193180.0 / 65536.0 / 1000.0);
+}
+
+}  // namespace neurodrill
+
+extern "C" int web_press_key(neurodrill::WebPlatform* platform, int modifiers) {
+  return platform->press_key(modifiers) ? 1 : 0;
+}

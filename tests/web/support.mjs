@@ -1,0 +1,199 @@
+// Shared by the browser tests: the browser, the pages, the server, and the screen as the page
+// shows it, read back from its canvas pixels, its text rows and its cursor.
+import { execFileSync, spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const releasePage = resolve(root, 'dist/neurodrill.html');
+export const testPage = resolve(root, 'build-web/src/web/sealed/neurodrill_test.html');
+export const goldenDir = resolve(root, 'tests/quiz/golden');
+
+// 10 x 20 device pixels a cell: every pixel of the 9 x 18 font shows.
+export const viewport = { width: 800, height: 600 };
+
+export function launch() {
+  const executablePath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+  return chromium.launch({ executablePath });
+}
+
+// A page of the browser with its console errors, page errors and requests recorded.
+export async function open(browser, { url = pathToFileURL(testPage).href, ticks, contextOptions,
+  waitUntil = 'load' } = {}) {
+  const context = await browser.newContext({ viewport, ...contextOptions });
+  const page = await context.newPage();
+  const log = { errors: [], requests: [] };
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      log.errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => log.errors.push(error.message));
+  page.on('request', (request) => log.requests.push(request.url()));
+  if (ticks) {
+    await page.addInitScript((list) => { globalThis.neurodrillTicks = list; }, ticks);
+  }
+  await page.goto(url, { waitUntil });
+  return { page, log, close: () => context.close() };
+}
+
+// PC key names as the browser's keyboard names them.
+const keyNames = { ' ': 'Space' };
+export async function type(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(keyNames[key] ?? key);
+  }
+}
+
+// What the page shows: each row's text, each cell's colours (palette indices found among its
+// pixels), the cursor's cell, and whether the end line is up.
+export async function readScreen(page) {
+  return page.evaluate(() => {
+    const palette = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500,
+      0xaaaaaa, 0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+    const canvas = document.querySelector('canvas');
+    const { width, height } = canvas;
+    const copy = document.createElement('canvas');
+    copy.width = width;
+    copy.height = height;
+    const copyContext = copy.getContext('2d', { willReadFrequently: true });
+    copyContext.drawImage(canvas, 0, 0);
+    const pixels = copyContext.getImageData(0, 0, width, height).data;
+    const cellWidth = width / 80;
+    const cellHeight = height / 25;
+    const colours = [];
+    for (let row = 0; row < 25; ++row) {
+      const line = [];
+      for (let column = 0; column < 80; ++column) {
+        const found = new Set();
+        for (let y = row * cellHeight; y < (row + 1) * cellHeight; ++y) {
+          for (let x = column * cellWidth; x < (column + 1) * cellWidth; ++x) {
+            const at = (y * width + x) * 4;
+            const rgb = (pixels[at] << 16) | (pixels[at + 1] << 8) | pixels[at + 2];
+            found.add(palette.indexOf(rgb));
+          }
+        }
+        line.push([...found].sort((a, b) => a - b));
+      }
+      colours.push(line);
+    }
+    const box = canvas.getBoundingClientRect();
+    const mark = document.getElementById('cursor').getBoundingClientRect();
+    const cursor = {
+      row: Math.floor((mark.top - box.top) / (box.height / 25)),
+      column: Math.floor((mark.left + mark.width / 2 - box.left) / (box.width / 80)),
+    };
+    const rows = [...document.querySelectorAll('#rows div')].map((row) => row.textContent);
+    return { rows, colours, cursor, ended: !document.getElementById('ended').hidden };
+  });
+}
+
+const attributeLetters = { '.': 0x07, y: 0x0e, w: 0x0f, b: 0x17, c: 0x30, W: 0x3f, r: 0x4e, g: 0x70 };
+
+// A golden fixture: the cursor, 25 rows of glyphs and 25 rows of attributes.
+export function readFixture(name) {
+  const lines = readFileSync(resolve(goldenDir, name + '.txt'), 'utf8').split('\n')
+    .filter((line) => !line.startsWith('#'));
+  const [, row, column] = lines[0].split(' ');
+  const glyphs = lines.slice(1, 26).map((line) => [...line]);
+  const attributes = lines.slice(26, 51).map((line) => {
+    const cells = [];
+    for (let i = 0; i < line.length; ++i) {
+      if (line[i] === '{') {
+        cells.push(parseInt(line.slice(i + 1, i + 3), 16));
+        i += 3;
+      } else {
+        cells.push(attributeLetters[line[i]]);
+      }
+    }
+    return cells;
+  });
+  return { cursor: { row: Number(row), column: Number(column) }, glyphs, attributes };
+}
+
+const blanks = new Set([' ', '\u00a0']);
+
+// The cells where the page differs from the fixture, one line each; the foreground of a blank
+// cell and the background of a full block cannot be seen, so they are not judged.
+export function differences(screen, fixture) {
+  const found = [];
+  if (screen.cursor.row !== fixture.cursor.row || screen.cursor.column !== fixture.cursor.column) {
+    found.push(`cursor at ${screen.cursor.row} ${screen.cursor.column}, ` +
+      `expected ${fixture.cursor.row} ${fixture.cursor.column}`);
+  }
+  for (let row = 0; row < 25; ++row) {
+    const glyphs = [...screen.rows[row]];
+    for (let column = 0; column < 80; ++column) {
+      const glyph = fixture.glyphs[row][column] ?? ' ';
+      const attribute = fixture.attributes[row][column];
+      const foreground = attribute & 15;
+      const background = attribute >> 4;
+      const seen = screen.colours[row][column];
+      const expected = blanks.has(glyph) ? [background]
+        : glyph === '\u2588' ? [foreground] : [...new Set([foreground, background])];
+      const sameGlyph = glyphs[column] === glyph ||
+        (blanks.has(glyphs[column]) && blanks.has(glyph));
+      if (!sameGlyph || expected.sort((a, b) => a - b).join() !== seen.join()) {
+        found.push(`row ${row}, column ${column}: expected '${glyph}' colours ${expected}, ` +
+          `page shows '${glyphs[column]}' colours ${seen}`);
+      }
+    }
+  }
+  return found.slice(0, 20);
+}
+
+// The quiz's own answer-and-continue key path.
+export function answerAll(letters) {
+  return [...letters].flatMap((letter) => [letter, ' ']);
+}
+
+// The subject table of the bank: letter, first and last question.
+export function subjects() {
+  const source = readFileSync(resolve(root, 'src/bank/catalogue.hpp'), 'utf8');
+  return [...source.matchAll(/\{'(\w)', "[^"]*", \d+, \d+, (\d+), (\d+)\}/g)]
+    .map(([, letter, first, last]) => ({ letter, first: Number(first), last: Number(last) }));
+}
+
+// The question that the random source draws from a tick count.
+export function questionDrawn(tick) {
+  return (((Math.imul(tick, 1103515245) + 12345) >>> 0) & 0x7fff) % 142 + 1;
+}
+
+// The first tick count that draws the question.
+export function tickDrawing(question) {
+  let tick = 0;
+  while (questionDrawn(tick) !== question) {
+    ++tick;
+  }
+  return tick;
+}
+
+// The summary's four figures.
+export function summaryFigures(rows) {
+  const text = rows.join('\n');
+  const figure = (pattern) => Number(text.match(pattern)?.[1]);
+  return {
+    answered: figure(/You answered\s+(\d+)/),
+    right: figure(/You got\s+(\d+)/),
+    wrong: figure(/and\s+(\d+)\s+wrong/),
+    percentage: figure(/about\s+(\d+)%/),
+  };
+}
+
+// The loopback server of ./web, on a port of its own choosing from the one given.
+export async function serve(folder, firstPort, pageName) {
+  const server = spawn(process.execPath, [resolve(root, 'scripts/serve.mjs'), folder,
+    String(firstPort), pageName], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolveUrl, reject) => {
+    server.stdout.on('data', (data) => {
+      const match = data.toString().match(/http:\/\/127\.0\.0\.1:\d+\/\S*/);
+      if (match) {
+        resolveUrl(match[0]);
+      }
+    });
+    server.on('exit', () => reject(new Error('the server ended')));
+  });
+  return { url, stop: () => server.kill() };
+}
