@@ -1,8 +1,10 @@
 // Keys as the PC gives them: typed ahead, lower case, keys without a character, keys the
 // program takes kept from the browser.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { after, before, test } from 'node:test';
-import { differences, launch, tickDrawing, open, readFixture, readScreen, type } from './support.mjs';
+import { differences, launch, tickDrawing, open, readFixture, readScreen, testPage, type } from './support.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -17,12 +19,35 @@ async function screenAfter(keys, options) {
   return screen;
 }
 
+// The page arrives in two parts, so that the keys come while only its first script has run.
+async function serveInTwoParts(page) {
+  const text = readFileSync(page, 'utf8');
+  const split = text.indexOf('</script>', text.indexOf('neurodrillEarlyListener')) + '</script>'.length;
+  let sendRest;
+  const rest = new Promise((resolve) => { sendRest = resolve; });
+  const server = createServer(async (request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.write(text.slice(0, split));
+    await rest;
+    response.end(text.slice(split));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, sendRest,
+    stop: () => new Promise((resolve) => server.close(resolve)) };
+}
+
 test('keys typed while the page loads are taken in order', async () => {
-  const { page, close } = await open(browser, { waitUntil: 'commit' });
+  const server = await serveInTwoParts(testPage);
+  const { page, log, close } = await open(browser, { url: server.url, waitUntil: 'commit' });
+  await page.waitForFunction(() => Array.isArray(window.neurodrillEarlyKeys));
   await type(page, ['s', 'e']);
+  assert.equal(await page.evaluate(() => window.neurodrillEarlyKeys.length), 2);
+  server.sendRest();
   await page.waitForFunction(() => document.querySelector('#rows div:nth-child(3)')?.textContent.trim());
   assert.deepEqual(differences(await readScreen(page), readFixture('embryology_first_question')), []);
+  assert.deepEqual(log.errors, []);
   await close();
+  await server.stop();
 });
 
 test('keys without a character act as the character of their scan code', async () => {
