@@ -10,9 +10,9 @@ constexpr unsigned char e_acute = 130;
 
 // Word parts that only British spelling has; the bank spells the American way.
 constexpr std::string_view british_word_parts[] = {
-    "haem",   "oedem",  "oesoph", "anaem",    "neighbour", "flavour",      "colour", "behaviour",
-    "labour", "tumour", "centre", "fibre",    "grey",      "paed",         "oestr",  "foet",
-    "litre",  "metre",  "ageing", "recognis", "analyse",   "noradrenalin",
+    "haem",   "oedem",  "oesoph", "anaem",    "neighbour", "flavour",   "colour", "behaviour",
+    "labour", "tumour", "centre", "fibre",    "grey",      "paed",      "oestr",  "foet",
+    "litre",  "metre",  "ageing", "recognis", "analyse",   "adrenalin",
 };
 
 // A key stands out by length when it is more than a quarter and more than 10 characters longer

@@ -69,7 +69,7 @@ inline constexpr QuestionRecord embryology[] = {
         "         C. Oligodendrocytes that form the myelin sheaths within the central",
         "            nervous system",
         "         D. Chromaffin cells of the adrenal medulla, which release",
-        "            adrenaline into the blood",
+        "            epinephrine into the blood",
         "         E. Schwann cells, which myelinate peripheral axons, and the",
         "            satellite cells around the neuron cell bodies in sensory and",
         "            autonomic ganglia">,

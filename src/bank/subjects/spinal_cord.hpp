@@ -128,7 +128,7 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "         B. Weakness of the arms much worse than of the legs",
         "         C. Loss of vibration sense only, with normal strength",
         "         D. Complete loss of all function below the injury",
-        "         E. Loss of bladder control and saddle numbness, limbs spared">,
+        "         E. Numbness in one arm dermatome alone, with normal strength">,
     // 32
     question<'D',
         "    In the knee jerk, Ia afferents from quadriceps muscle spindles make",
