@@ -16,7 +16,7 @@ inline constexpr QuestionRecord olfaction[] = {
         "      B. They are replaced throughout life from basal stem cells",
         "      C. Their axons are thickly myelinated by Schwann cells",
         "      D. Their cell bodies lie in the olfactory bulb",
-        "      E. They synapse first on neurons of the thalamus">,
+        "      E. They release acetylcholine at their synapses">,
     // 68
     question<'A',
         "    After a fall onto the back of his head, a cyclist finds that food has",
