@@ -70,7 +70,7 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "",
         "      A. Otosclerosis fixing the right stapes footplate",
         "      B. Infarct of the left internal capsule",
-        "      C. Right cerebellopontine angle schwannoma",
+        "      C. Vestibular schwannoma at the right cerebellopontine angle",
         "      D. Endolymphatic hydrops of the right inner ear",
         "      E. Demyelination of the medial longitudinal fasciculus">,
     // 81

@@ -68,11 +68,11 @@ inline constexpr QuestionRecord olfaction[] = {
         "      Which cells send their axons from the olfactory bulb through the",
         "      olfactory tract to the olfactory cortex?",
         "",
-        "        A. Olfactory ensheathing cells",
+        "        A. Granule cells",
         "        B. Mitral and tufted cells",
         "        C. Periglomerular cells",
         "        D. Olfactory receptor neurons",
-        "        E. Sustentacular cells">,
+        "        E. Pyramidal cells of the piriform cortex">,
     // 73
     question<'A',
         "    Granule cells are the most numerous neurons of the olfactory bulb. Which",
