@@ -69,7 +69,7 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "    weak right corneal reflex. Which lesion is most likely?",
         "",
         "      A. Otosclerosis fixing the right stapes footplate",
-        "      B. Infarct of the left internal capsule",
+        "      B. Infarct of the right lateral medulla",
         "      C. Vestibular schwannoma at the right cerebellopontine angle",
         "      D. Endolymphatic hydrops of the right inner ear",
         "      E. Demyelination of the medial longitudinal fasciculus">,

@@ -26,7 +26,7 @@ inline constexpr QuestionRecord forebrain[] = {
         "          B. a marked fall in intelligence and reasoning",
         "          C. a span of immediate recall too short to repeat a phone number",
         "          D. inability to carry out learned movements on command",
-        "          E. inability to store new facts and events; remote memories remain">,
+        "          E. inability to form lasting memories of new facts and events">,
     // 59
     question<'C',
         "     The primary visual cortex (Brodmann area 17) lies mainly in the walls",
