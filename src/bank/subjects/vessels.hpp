@@ -32,9 +32,9 @@ inline constexpr QuestionRecord vessels[] = {
         "",
         "     A. Anterior communicating artery",
         "     B. Posterior communicating artery",
-        "     C. Middle cerebral artery",
-        "     D. First part of the posterior cerebral artery",
-        "     E. First part of the anterior cerebral artery">,
+        "     C. Middle cerebral artery, first part",
+        "     D. Posterior cerebral artery, first part",
+        "     E. Anterior cerebral artery, first part">,
     // 130
     question<'E',
         "      The posterior inferior cerebellar artery is usually a branch of:",
@@ -56,13 +56,13 @@ inline constexpr QuestionRecord vessels[] = {
         "         E. Abducens nerve">,
     // 132
     question<'D',
-        "       The great cerebral vein drains into which dural sinus?",
+        "       Which deficit follows occlusion of the left middle cerebral artery?",
         "",
-        "         A. Superior sagittal sinus",
-        "         B. Cavernous sinus",
-        "         C. Sigmoid sinus",
-        "         D. Straight sinus",
-        "         E. Superior petrosal sinus">,
+        "         A. Sudden blindness of the left eye, with no weakness",
+        "         B. Ataxia of the left arm and leg, with nystagmus",
+        "         C. Weakness of both legs, with the arms and face spared",
+        "         D. Weakness and numbness of the right face and arm, with aphasia",
+        "         E. Loss of vision in both left half-fields, with no weakness">,
     // 133
     question<'A',
         "    An infarct in the territory of the anterior spinal artery damages the",
@@ -85,8 +85,8 @@ inline constexpr QuestionRecord vessels[] = {
         "         ganglia and thalamus",
         "      C. They are caused mainly by fractures of the skull",
         "      D. They bleed mostly into the epidural space",
-        "      E. Most form at arterial forks in the front part of the arterial",
-        "         circle, often near the anterior communicating artery">,
+        "      E. Most arise at forks in the front of the arterial circle, as at the",
+        "         anterior communicating artery">,
 };
 // clang-format on
 
