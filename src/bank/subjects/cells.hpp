@@ -41,10 +41,10 @@ inline constexpr QuestionRecord cells[] = {
     question<'D',
         "     Guillain-Barre syndrome slows nerve conduction by damaging which cells?",
         "",
-        "        A. Oligodendrocytes, which myelinate axons in the brain and cord",
-        "        B. Astrocytes, whose end feet cover the capillaries of the brain",
+        "        A. Oligodendrocytes, which speed conduction in the brain and cord",
+        "        B. Astrocytes, which take up the glutamate released at synapses",
         "        C. Microglia, the resident immune cells of the brain and cord",
-        "        D. Schwann cells, whose myelin lets impulses jump from node to node",
+        "        D. Schwann cells, whose myelin lets impulses leap from node to node",
         "        E. Satellite cells, which surround the neuron cell bodies in ganglia">,
     // 139
     question<'D',

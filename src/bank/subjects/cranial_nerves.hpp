@@ -81,7 +81,7 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "      B. Deviate to the right, with wasting of the right half",
         "      C. Deviate to the left, with wasting of the right half",
         "      D. Stay in the midline but lose taste on the right half",
-        "      E. Stay in the midline, because each nerve supplies both halves">,
+        "      E. Stay in the midline, with no wasting of either half">,
     // 124
     question<'E',
         "    A man wakes unable to wrinkle his forehead, close his eye or lift his",
