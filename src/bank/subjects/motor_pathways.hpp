@@ -119,12 +119,12 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "     In early Huntington's disease, the loss of which neurons causes chorea?",
         "",
         "      A. Dopamine neurons of the substantia nigra, pars compacta",
-        "      B. Glutamate neurons of the subthalamic nucleus, which excite the",
-        "         internal pallidum",
+        "      B. Glutamate neurons of the subthalamic nucleus",
         "      C. Striatal neurons that project to the external pallidum, the first",
         "         link of the indirect pathway",
         "      D. Purkinje cells of the cerebellar cortex",
-        "      E. Cholinergic neurons of the basal forebrain">,
+        "      E. Cholinergic neurons of the basal forebrain, which project widely to",
+        "         the cerebral cortex">,
 };
 // clang-format on
 
