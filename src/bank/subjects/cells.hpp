@@ -87,15 +87,15 @@ inline constexpr QuestionRecord cells[] = {
         "           multiplied into columns that guide the regrowing sprouts">,
     // 142
     question<'B',
-        "    Which statement about myelin-forming cells is correct?",
+        "    Which statement about myelin and the cells that form it is correct?",
         "",
-        "      A. Astrocytes form the myelin of the white matter of the spinal cord",
+        "      A. Myelin is thickest around the thinnest axons",
         "      B. One oligodendrocyte can form internodes on many separate axons",
         "      C. A Schwann cell forms myelin by wrapping its plasma membrane just",
         "         once around the axon",
-        "      D. Microglia wrap myelin around the axons of the cerebral cortex",
-        "      E. Nodes of Ranvier are found only along the axons that Schwann cells",
-        "         have myelinated">,
+        "      D. The internodes are shortest on the largest and fastest axons",
+        "      E. Myelin raises the electrical capacitance of the membrane of the",
+        "         axon it covers">,
 };
 // clang-format on
 

@@ -79,14 +79,14 @@ inline constexpr QuestionRecord vessels[] = {
         "    shows subarachnoid blood from a ruptured saccular (berry) aneurysm.",
         "    Which statement about such aneurysms is correct?",
         "",
-        "      A. They arise mainly from the dural venous sinuses and bleed into the",
-        "         subdural space",
-        "      B. Most lie on the small penetrating arteries deep in the basal",
+        "      A. Most lie on the small penetrating arteries deep in the basal",
         "         ganglia and thalamus",
-        "      C. They are caused mainly by fractures of the skull",
-        "      D. They bleed mostly into the epidural space",
-        "      E. Most arise at forks in the front of the arterial circle, as at the",
-        "         anterior communicating artery">,
+        "      B. Most are caused by infected emboli that weaken the artery wall",
+        "      C. Most lie on the cortical branches over the surface of the",
+        "         hemispheres",
+        "      D. They rupture most often in young children",
+        "      E. Most arise where the large arteries at the base of the brain divide",
+        "         or give off branches">,
 };
 // clang-format on
 
