@@ -61,6 +61,73 @@ TEST(HouseLayout, ReaderNamesTheBrokenRule) {
   }
 }
 
+TEST(HouseWriting, NoKeyIsFoundByItsForm) {
+  for (QuestionNumber q = 1; q <= bank_size; ++q) {
+    EXPECT_EQ(testing::key_form_cue(question_at(q)), "") << "question " << q;
+  }
+}
+
+TEST(HouseWriting, NoRecordSpellsTheBritishWay) {
+  for (QuestionNumber q = 1; q <= bank_size; ++q) {
+    EXPECT_EQ(testing::british_spelling(question_at(q)), "") << "question " << q;
+  }
+}
+
+TEST(HouseWriting, ReaderNamesTheCue) {
+  struct Case {
+    QuestionRecord record;
+    std::string cue;
+  };
+  const std::string_view stem = "    Which is it?";
+  const Case cases[] = {
+      {make_record('B',
+                   {stem, "", "      A. first option", "      B. second option", "         goes on",
+                    "      C. third option", "      D. fourth option", "      E. fifth option"}),
+       "the key is the only option with continuation lines"},
+      {make_record('B', {stem, "", "      A. first option", "      B. second option",
+                         "         goes on", "      C. third option", "      D. fourth option",
+                         "         goes on too", "      E. fifth option"}),
+       ""},
+      {make_record('C', {stem, "", "      A. one of these", "      B. two of these",
+                         "      C. three of these, with a long tail", "      D. four of these",
+                         "      E. five of these"}),
+       "the key is the longest option by far (32 characters against 13)"},
+      {make_record('C', {stem, "", "      A. one of these", "      B. two of these",
+                         "      C. three of these, a tail", "      D. four of these",
+                         "      E. five of these"}),
+       ""},
+      {make_record('A',
+                   {stem, "", "      A. one", "      B. a second option", "      C. a third option",
+                    "      D. a fourth option", "      E. a fifth option"}),
+       "the key is the shortest option by far (3 characters against 14)"},
+      {make_record('A', {stem, "", "      A. the first", "      B. the second",
+                         "      C. the third", "      D. the fourth", "      E. the fifth"}),
+       ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::key_form_cue(c.record), c.cue);
+  }
+}
+
+TEST(HouseWriting, ReaderNamesTheBritishSpelling) {
+  struct Case {
+    std::string_view stem;
+    std::string spelling;
+  };
+  const Case cases[] = {
+      {"    Where does a subdural haematoma collect?", "line 1 spells \"haem\" the British way"},
+      {"    Which Colour is it?", "line 1 spells \"colour\" the British way"},
+      {"    Which grey matter is it?", "line 1 spells \"grey\" the British way"},
+      {"    Which gray matter, fiber and tumor, at the center?", ""},
+  };
+  for (const Case& c : cases) {
+    const QuestionRecord record =
+        make_record('A', {c.stem, "", "      A. one", "      B. two", "      C. three",
+                          "      D. four", "      E. five"});
+    EXPECT_EQ(testing::british_spelling(record), c.spelling) << c.stem;
+  }
+}
+
 // Figures of the whole bank, computed from its lines.
 std::map<std::string, int> bank_figures() {
   std::map<std::string, int> figures;

@@ -1,11 +1,29 @@
 #include "record_layout.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace neurodrill::testing {
 namespace {
 
 constexpr unsigned char e_acute = 130;
+
+// Word parts that only British spelling has; the bank spells the American way.
+constexpr std::string_view british_word_parts[] = {
+    "haem",   "oedem",  "oesoph", "anaem",    "neighbour", "flavour",   "colour", "behaviour",
+    "labour", "tumour", "centre", "fibre",    "grey",      "paed",      "oestr",  "foet",
+    "litre",  "metre",  "ageing", "recognis", "analyse",   "adrenalin",
+};
+
+// A key stands out by length when it is more than a quarter and more than 10 characters longer
+// than every other option, or shorter than three fifths of every other option.
+bool far_longer(int length, int next_length) {
+  return length * 4 > next_length * 5 && length - next_length > 10;
+}
+
+bool far_shorter(int length, int next_length) {
+  return length * 5 < next_length * 3;
+}
 
 bool allowed_character(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
@@ -111,16 +129,19 @@ RecordLayout read_layout(const QuestionRecord& record) {
   char expected = 'A';
   for (std::size_t i = first_option; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
+    const int text_start = layout.option_indent + 3;
     if (option_letter(line, layout.option_indent) == expected) {
+      layout.option_lengths[expected - 'A'] = static_cast<int>(line.size()) - text_start;
       ++expected;
       continue;
     }
-    const bool continuation = expected > 'A' && indentation(line) == layout.option_indent + 3 &&
-                              static_cast<int>(line.size()) > layout.option_indent + 3;
+    const bool continuation = expected > 'A' && indentation(line) == text_start &&
+                              static_cast<int>(line.size()) > text_start;
     if (!continuation) {
       return broken("line " + std::to_string(i + 1) + " is neither option " +
                     std::string(1, expected) + " nor a continuation three blanks deeper");
     }
+    layout.option_lengths[expected - 'B'] += 1 + static_cast<int>(line.size()) - text_start;
     if (++layout.continuations[expected - 'B'] > 2) {
       return broken("option " + std::string(1, static_cast<char>(expected - 1)) +
                     " has more than two continuation lines");
@@ -130,6 +151,54 @@ RecordLayout read_layout(const QuestionRecord& record) {
     return broken("options A to E are not all there");
   }
   return layout;
+}
+
+std::string key_form_cue(const QuestionRecord& record) {
+  const RecordLayout layout = read_layout(record);
+  const int key = record.answer_letter - 'A';
+  int longest_other = 0;
+  int shortest_other = 1000;
+  bool other_continues = false;
+  for (int option = 0; option < 5; ++option) {
+    if (option != key) {
+      longest_other = std::max(longest_other, layout.option_lengths[option]);
+      shortest_other = std::min(shortest_other, layout.option_lengths[option]);
+      other_continues = other_continues || layout.continuations[option] > 0;
+    }
+  }
+  const int length = layout.option_lengths[key];
+  const auto against = [&](int other) {
+    return " (" + std::to_string(length) + " characters against " + std::to_string(other) + ")";
+  };
+  if (layout.continuations[key] > 0 && !other_continues) {
+    return "the key is the only option with continuation lines";
+  }
+  if (far_longer(length, longest_other)) {
+    return "the key is the longest option by far" + against(longest_other);
+  }
+  if (far_shorter(length, shortest_other)) {
+    return "the key is the shortest option by far" + against(shortest_other);
+  }
+  return {};
+}
+
+std::string british_spelling(const QuestionRecord& record) {
+  const auto lines = record_lines(record);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string lower(lines[i]);
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c - 'A' + 'a');
+      }
+    }
+    for (const std::string_view part : british_word_parts) {
+      if (lower.find(part) != std::string::npos) {
+        return "line " + std::to_string(i + 1) + " spells \"" + std::string(part) +
+               "\" the British way";
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace neurodrill::testing
