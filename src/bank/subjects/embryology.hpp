@@ -70,9 +70,9 @@ inline constexpr QuestionRecord embryology[] = {
         "            nervous system",
         "         D. Chromaffin cells of the adrenal medulla, which release",
         "            epinephrine into the blood",
-        "         E. Schwann cells, which myelinate peripheral axons, and the",
-        "            satellite cells around the neuron cell bodies in sensory and",
-        "            autonomic ganglia">,
+        "         E. Melanocytes that give the skin its color, and the neurons of the",
+        "            enteric plexuses that lie within the wall of the gut from the",
+        "            esophagus to the anus">,
     // 19
     question<'A',
         "    Failure of the rostral neuropore to close during the fourth week of",

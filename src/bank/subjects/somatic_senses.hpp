@@ -133,14 +133,14 @@ inline constexpr QuestionRecord somatic_senses[] = {
         "           terminals of the C fibers">,
     // 104
     question<'E',
-        "     Which fact best explains why pain from an ischemic heart is felt in the",
-        "     chest wall and along the inner side of the left arm?",
+        "     Which statement best explains why pain from an ischemic heart is felt",
+        "     in the chest wall and along the inner side of the left arm?",
         "",
         "         A. Cardiac pain fibers enter the cord by the C5 to C8 roots",
         "         B. Cardiac pain fibers run in the vagus nerve to the cervical cord",
         "         C. The postcentral gyrus maps the heart inside the area for the arm",
         "         D. Sympathetic fibers to the heart also narrow the arm arteries",
-        "         E. Afferents of the heart and that skin share dorsal horn neurons">,
+        "         E. Heart and skin afferents of a segment share dorsal horn neurons">,
     // 105
     question<'B',
         "    Which statement about the primary somatosensory cortex is correct?",
@@ -155,8 +155,8 @@ inline constexpr QuestionRecord somatic_senses[] = {
         "        E. It maps mainly the same side of the body">,
     // 106
     question<'E',
-        "    A woman's right hand has normal touch, pain, vibration and joint sense,",
-        "    but with eyes shut she cannot name a key put in it. Where is the lesion?",
+        "    Eyes shut, a woman cannot name a key by feel in her right hand but names",
+        "    it on sight; touch and joint sense are normal. Where is the lesion?",
         "",
         "     A. Right dorsal columns of the cervical cord",
         "     B. Left ventral posterolateral nucleus of the thalamus",

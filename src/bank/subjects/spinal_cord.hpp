@@ -124,7 +124,7 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "     An elderly man with cervical spondylosis falls and hyperextends his",
         "     neck. Which pattern best fits the resulting central cord syndrome?",
         "",
-        "         A. Loss of strength and of pain sense, with vibration sense spared",
+        "         A. Equal loss of power and pain in all four limbs, vibration spared",
         "         B. Weakness of the arms much worse than of the legs",
         "         C. Loss of vibration sense only, with normal strength",
         "         D. Complete loss of all function below the injury",

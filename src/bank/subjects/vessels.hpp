@@ -84,7 +84,7 @@ inline constexpr QuestionRecord vessels[] = {
         "      B. Most are caused by infected emboli that weaken the artery wall",
         "      C. Most lie on the cortical branches over the surface of the",
         "         hemispheres",
-        "      D. They rupture most often in young children",
+        "      D. Most lie on the vertebral arteries before they enter the skull",
         "      E. Most arise where the large arteries at the base of the brain divide",
         "         or give off branches">,
 };
