@@ -13,19 +13,25 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
-// From each key press to the end of the next frame painted after it, over a random practice.
-async function keyToFrame(browser, presses) {
-  const { page, close } = await open(browser, { url });
-  await page.keyboard.press('r');
+// From each key press to the end of the next frame painted after it, over a random practice;
+// and whether the page had handled the key before that frame began, so that the frame shows it.
+async function keyToFrame(page, presses) {
   await page.evaluate(() => {
     window.latencies = [];
     window.handling = [];
+    window.handled = 0;
+    window.onTime = 0;
     let started = 0;
-    window.addEventListener('keydown', () => window.handling.push(performance.now() - started));
+    window.addEventListener('keydown', () => {
+      window.handling.push(performance.now() - started);
+      window.handled += 1;
+    });
     window.addEventListener('keydown', (event) => {
       started = performance.now();
       const pressed = event.timeStamp;
+      const count = window.handled + 1;
       requestAnimationFrame(() => {
+        window.onTime += window.handled >= count ? 1 : 0;
         const channel = new MessageChannel();
         channel.port1.onmessage = () => window.latencies.push(performance.now() - pressed);
         channel.port2.postMessage(0);
@@ -36,10 +42,28 @@ async function keyToFrame(browser, presses) {
     await page.keyboard.press(i % 2 ? 'Space' : 'a');
     await page.waitForTimeout(20 + (i * 7) % 13);
   }
-  const { latencies, handling } = await page.evaluate(() => ({ latencies: window.latencies,
-    handling: window.handling }));
+  return page.evaluate(() => ({ latencies: window.latencies, handling: window.handling,
+    onTime: window.onTime }));
+}
+
+async function quizKeyToFrame(browser, presses) {
+  const { page, close } = await open(browser, { url });
+  await page.keyboard.press('r');
+  const result = await keyToFrame(page, presses);
   await close();
-  return { latencies, handling };
+  return result;
+}
+
+// The floor that the browser itself sets: a page that only fills a rectangle on each key.
+async function floorKeyToFrame(browser, presses) {
+  const { page, close } = await open(browser, { url: 'about:blank' });
+  await page.setContent('<canvas width="720" height="450"></canvas><script>' +
+    'const context = document.querySelector("canvas").getContext("2d"); let shade = 0;' +
+    'document.addEventListener("keydown", () => { shade = (shade + 40) % 256;' +
+    'context.fillStyle = `rgb(${shade},0,0)`; context.fillRect(0, 0, 720, 450); });</script>');
+  const result = await keyToFrame(page, presses);
+  await close();
+  return result;
 }
 
 // From the start of navigation to the first paint, which already holds the title screen.
@@ -77,7 +101,8 @@ async function idleMainThread(browser) {
 }
 
 const browser = await launch();
-const { latencies, handling } = await keyToFrame(browser, 400);
+const { latencies, handling, onTime } = await quizKeyToFrame(browser, 400);
+const floor = await floorKeyToFrame(browser, 400);
 const navigations = await navigationToTitle(browser, 15);
 const idle = await idleMainThread(browser);
 await browser.close();
@@ -89,9 +114,14 @@ const p50 = percentile(latencies, 0.5);
 const p99 = percentile(latencies, 0.99);
 const navigation = percentile(navigations, 0.5);
 const figures = [
-  ['web: key press to painted frame, median of ' + latencies.length, p50, 'ms', '-', 0, '-', true],
-  ['web: key press to painted frame, 99th percentile', p99, 'ms', '-', 0, 'at most 16.7 ms',
-    p99 <= 16.7],
+  ['web: key press to painted frame, median of ' + latencies.length, p50, 'ms',
+    'a page that only fills a rectangle, median', percentile(floor.latencies, 0.5), '-', true],
+  ['web: key press to painted frame, 99th percentile', p99, 'ms',
+    'a page that only fills a rectangle, p99', percentile(floor.latencies, 0.99),
+    'at most 16.7 ms', p99 <= 16.7],
+  ['web: keys handled before the next frame began', (100 * onTime) / latencies.length, '%',
+    'a page that only fills a rectangle', (100 * floor.onTime) / floor.latencies.length,
+    'every key', onTime === latencies.length],
   ['web: the page handling a key (program and painting), p99', percentile(handling, 0.99), 'ms',
     '-', 0, '-', true],
   ['web: navigation to the title painted, median of 15', navigation, 'ms', '-', 0, 'under 200 ms',
