@@ -112,12 +112,12 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "          the midline",
         "       B. The left eye cannot look down when turned in, but it moves fully",
         "          in all other directions",
-        "       C. The left eye rests turned down and out, because the lateral rectus",
-        "          and superior oblique act unopposed",
-        "       D. The left pupil still constricts briskly to light shone into either",
-        "          eye, and it narrows as usual when the eyes turn in to look at a",
-        "          near object",
-        "       E. Weakness of the left muscles of mastication">,
+        "       C. The left eye rests turned down and out, and it cannot be turned in",
+        "          or up",
+        "       D. Loss of vision in the left eye with a pale left optic disc, while",
+        "          the left eye still moves fully in every direction and the right",
+        "          eye is normal",
+        "       E. Loss of sweating over the left side of the forehead and face">,
 };
 // clang-format on
 

@@ -25,7 +25,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "        A. Wasted muscles with fasciculations and low tone",
         "        B. Clasp-knife spasticity with brisk tendon reflexes",
         "        C. Brisk tendon reflexes with sustained ankle clonus",
-        "        D. An extensor plantar response with fanning of the toes",
+        "        D. Flexion of the thumb when the middle fingernail is flicked down",
         "        E. Weakness with little wasting, raised tone and spread of the",
         "           reflexes to nearby muscles">,
     // 109
@@ -113,7 +113,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "      B. Damage to the posterior columns of the spinal cord",
         "      C. A lesion of the L5 and S1 lower motor neurons",
         "      D. Disease of the cerebellar vermis",
-        "      E. Damage somewhere along the corticospinal pathway">,
+        "      E. An upper motor neuron lesion of the corticospinal pathway">,
     // 116
     question<'C',
         "     In early Huntington's disease, the loss of which neurons causes chorea?",

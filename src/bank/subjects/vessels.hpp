@@ -62,7 +62,7 @@ inline constexpr QuestionRecord vessels[] = {
         "         B. Ataxia of the left arm and leg, with nystagmus",
         "         C. Weakness of both legs, with the arms and face spared",
         "         D. Weakness and numbness of the right face and arm, with aphasia",
-        "         E. Loss of vision in both left half-fields, with no weakness">,
+        "         E. A left homonymous hemianopia, with no weakness">,
     // 133
     question<'A',
         "    An infarct in the territory of the anterior spinal artery damages the",

@@ -56,7 +56,7 @@ inline constexpr QuestionRecord vision[] = {
         "",
         "     A. Macular fibers bypass the lateral geniculate nucleus on their way",
         "        to the cortex",
-        "     B. The macula is mapped at the anterior end of the calcarine sulcus",
+        "     B. The other posterior cerebral artery also supplies the occipital pole",
         "     C. The calcarine artery comes straight from the basilar artery",
         "     D. Macular fibers end in the superior colliculus rather than in the",
         "        visual cortex",
@@ -91,7 +91,7 @@ inline constexpr QuestionRecord vision[] = {
         "      A. Damage to parasympathetic fibers of the oculomotor nerve",
         "      B. Lesion of the right pretectal nucleus",
         "      C. Compression of the right optic nerve",
-        "      D. Paralysis of the sphincter pupillae",
+        "      D. Damage to the right lateral geniculate nucleus",
         "      E. Loss of sympathetic supply to the dilator pupillae">,
     // 91
     question<'B',
