@@ -115,7 +115,7 @@ inline constexpr QuestionRecord somatic_senses[] = {
         "              posterolateral nucleus of the thalamus",
         "           D. It is a motor nucleus for the muscles of the jaw",
         "           E. Its caudal part receives pain and temperature from the face",
-        "              by fibers that descend in the spinal trigeminal tract">,
+        "              by fibers that descend from the pons as far as the upper cord">,
     // 103
     question<'D',
         "     Which statement about the modulation of pain is correct?",

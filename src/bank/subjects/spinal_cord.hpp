@@ -95,8 +95,8 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "      A. Extra motor neurons and afferent input serving the limbs",
         "      B. Larger arteries entering the cord to supply the limbs",
         "      C. Extra sympathetic neurons in the lateral horn",
-        "      D. More cerebrospinal fluid in a wider central canal",
-        "      E. Dorsal root ganglia lying within the cord at these levels">,
+        "      D. Extra interneurons for the reflexes of the trunk muscles",
+        "      E. Extra neurons that relay pain from the internal organs">,
     // 29
     question<'C',
         "      In subacute combined degeneration due to vitamin B12 deficiency, which",

@@ -56,7 +56,7 @@ inline constexpr QuestionRecord vision[] = {
         "",
         "     A. Macular fibers bypass the lateral geniculate nucleus on their way",
         "        to the cortex",
-        "     B. The other posterior cerebral artery also supplies the occipital pole",
+        "     B. The left posterior cerebral artery supplies both occipital poles",
         "     C. The calcarine artery comes straight from the basilar artery",
         "     D. Macular fibers end in the superior colliculus rather than in the",
         "        visual cortex",
