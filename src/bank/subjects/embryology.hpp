@@ -91,7 +91,7 @@ inline constexpr QuestionRecord embryology[] = {
         "         A. Telencephalon, diencephalon, mesencephalon",
         "         B. Prosencephalon, rhombencephalon, mesencephalon",
         "         C. Metencephalon, mesencephalon, myelencephalon",
-        "         D. Telencephalon, mesencephalon, myelencephalon",
+        "         D. Telencephalon, mesencephalon, rhombencephalon",
         "         E. Prosencephalon, mesencephalon, rhombencephalon">,
 };
 // clang-format on

@@ -56,7 +56,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "    A tumor damages the right cerebellar hemisphere. On which side of the",
         "    body do the motor signs appear, and of what kind are they?",
         "",
-        "        A. Left side; spastic weakness with a Babinski sign",
+        "        A. Left side; spastic weakness with brisk reflexes",
         "        B. Right side; ataxia and intention tremor of the limbs",
         "        C. Left side; ataxia and intention tremor of the limbs",
         "        D. Right side; tremor at rest and rigidity",
