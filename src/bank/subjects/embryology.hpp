@@ -82,17 +82,17 @@ inline constexpr QuestionRecord embryology[] = {
         "         B. Spina bifida occulta",
         "         C. Lumbosacral myelomeningocele",
         "         D. Hydrocephalus from aqueductal stenosis",
-        "         E. Holoprosencephaly">,
+        "         E. Microcephaly">,
     // 20
     question<'E',
         "       At about four weeks the cranial end of the neural tube shows three",
-        "       primary vesicles. Which list names them from rostral to caudal?",
+        "       primary vesicles. Which one forms the telencephalon and diencephalon?",
         "",
-        "         A. Telencephalon, diencephalon, mesencephalon",
-        "         B. Prosencephalon, rhombencephalon, mesencephalon",
-        "         C. Metencephalon, mesencephalon, myelencephalon",
-        "         D. Telencephalon, mesencephalon, rhombencephalon",
-        "         E. Prosencephalon, mesencephalon, rhombencephalon">,
+        "         A. Rhombencephalon",
+        "         B. Mesencephalon",
+        "         C. Metencephalon",
+        "         D. Myelencephalon",
+        "         E. Prosencephalon">,
 };
 // clang-format on
 

@@ -60,7 +60,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "        B. Right side; ataxia and intention tremor of the limbs",
         "        C. Left side; ataxia and intention tremor of the limbs",
         "        D. Right side; tremor at rest and rigidity",
-        "        E. Both sides; flaccid paralysis with loss of reflexes">,
+        "        E. Both sides; ataxia and intention tremor of the limbs">,
     // 112
     question<'D',
         "     A 68-year-old man with long-standing high blood pressure suddenly",
