@@ -29,7 +29,7 @@ inline constexpr QuestionRecord introduction[] = {
         "           B. At the median and lateral apertures of the fourth ventricle,",
         "              as from adhesions after meningitis",
         "           C. At the arachnoid granulations of the superior sagittal sinus,",
-        "              as from blood left by a bleed",
+        "              as from a subarachnoid hemorrhage",
         "           D. In the central canal of the spinal cord",
         "           E. In the cerebral aqueduct, as from scarring after an infection",
         "              of the ventricles">,
