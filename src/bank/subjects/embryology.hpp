@@ -80,7 +80,7 @@ inline constexpr QuestionRecord embryology[] = {
         "",
         "         A. Anencephaly",
         "         B. Spina bifida occulta",
-        "         C. Lumbosacral myelomeningocele",
+        "         C. Craniosynostosis",
         "         D. Agenesis of the corpus callosum",
         "         E. Microcephaly">,
     // 20
