@@ -53,7 +53,7 @@ inline constexpr QuestionRecord embryology[] = {
         "             often found in the neck",
         "          B. Its sac holds only meninges and fluid, while the spinal cord",
         "             and its roots stay within the vertebral canal",
-        "          C. Strength and sensation below the sac are usually normal, and",
+        "          C. Strength and sensation below the lesion are usually normal, and",
         "             bladder control is seldom affected",
         "          D. Folic acid before conception lowers its risk, and it raises",
         "             alpha-fetoprotein in the mother's serum",
