@@ -489,24 +489,31 @@ TEST(Terminal, StaleLinesAndColumnsAreIgnored) {
   }
 }
 
+// A signal as the terminal's key makes it, or as sent from outside when it has no key.
+struct SignalCause {
+  const char* name;
+  int signal_number;
+  const char* key;
+
+  void deliver(PtySession& terminal) const {
+    if (key != nullptr) {
+      terminal.type_signal_key(key);
+    } else {
+      terminal.send_signal(signal_number);
+    }
+  }
+};
+
 TEST(Terminal, SignalsRestoreTheModesAndEndTheProgramByThatSignal) {
-  const struct {
-    const char* name;
-    int signal_number;
-    const char* key;  // typed, or the signal sent
-  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
-               {"Ctrl-\\", SIGQUIT, "\x1C"},
-               {"SIGTERM", SIGTERM, nullptr},
-               {"SIGHUP", SIGHUP, nullptr}};
+  const SignalCause cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+                               {"Ctrl-\\", SIGQUIT, "\x1C"},
+                               {"SIGTERM", SIGTERM, nullptr},
+                               {"SIGHUP", SIGHUP, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PtySession terminal({.typed_ahead = "se"});
     ASSERT_TRUE(terminal.wait_until_idle());
-    if (c.key != nullptr) {
-      terminal.type(c.key);
-    } else {
-      terminal.send_signal(c.signal_number);
-    }
+    c.deliver(terminal);
     EXPECT_TRUE(killed_by(terminal.wait_for_exit(), c.signal_number));
     expect_terminal_given_back(terminal);
   }
@@ -536,24 +543,16 @@ TEST(Terminal, AnEndByASignalDiscardsTheUnreadKeys) {
 // A caller that ignores a signal, as a wrapper's trap '' does, keeps it from ending or stopping
 // the program; the run goes on and ends as usual.
 TEST(Terminal, SignalsIgnoredBeforeTheStartStayIgnored) {
-  const struct {
-    const char* name;
-    int signal_number;
-    const char* key;  // typed, or the signal sent
-  } cases[] = {{"Ctrl-C", SIGINT, "\x03"},
-               {"Ctrl-\\", SIGQUIT, "\x1C"},
-               {"Ctrl-Z", SIGTSTP, "\x1A"},
-               {"SIGTERM", SIGTERM, nullptr},
-               {"SIGHUP", SIGHUP, nullptr}};
+  const SignalCause cases[] = {{"Ctrl-C", SIGINT, "\x03"},
+                               {"Ctrl-\\", SIGQUIT, "\x1C"},
+                               {"Ctrl-Z", SIGTSTP, "\x1A"},
+                               {"SIGTERM", SIGTERM, nullptr},
+                               {"SIGHUP", SIGHUP, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PtySession terminal({.typed_ahead = "se", .ignored_signals = {c.signal_number}});
     ASSERT_TRUE(terminal.wait_until_idle());
-    if (c.key != nullptr) {
-      terminal.type_signal_key(c.key);
-    } else {
-      terminal.send_signal(c.signal_number);
-    }
+    c.deliver(terminal);
     ASSERT_TRUE(terminal.wait_until_idle());
     EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
     terminal.type("a");
