@@ -3,6 +3,6 @@
 
 int main() {
   neurodrill::WebPlatform platform;
-  neurodrill::Program program(platform);
+  neurodrill::Program program(platform, &platform);
   neurodrill::run_quiz(program);
 }

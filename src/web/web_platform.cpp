@@ -24,6 +24,8 @@ EM_JS(void, page_wait_for_key, (),
 
 EM_JS(void, page_ended, (), { Module.ended(); });
 
+EM_JS(void, page_meaning, (const char* json), { Module.meaning(json); });
+
 EM_JS(double, local_milliseconds_of_day, (), {
   const now = new Date();
   return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
@@ -93,6 +95,21 @@ void WebPlatform::end_process(int status) {
   std::exit(status);
 }
 
+void WebPlatform::tell(const ScreenMeaning& meaning) {
+  write_meaning(meaning_json_, meaning);
+  page_meaning(meaning_json_.c_str());
+}
+
+const char* WebPlatform::question_json(QuestionNumber number) {
+  question_json_.clear();
+  if (number >= 1 && number <= bank_size) {
+    write_question(question_json_, number, bank_question_row);
+  } else {
+    question_json_.raw("null");
+  }
+  return question_json_.c_str();
+}
+
 std::uint32_t local_tick_count() {
   return static_cast<std::uint32_t>(local_milliseconds_of_day() * 1193180.0 / 65536.0 / 1000.0);
 }
@@ -101,4 +118,12 @@ std::uint32_t local_tick_count() {
 
 extern "C" int web_press_key(neurodrill::WebPlatform* platform, int modifiers) {
   return platform->press_key(modifiers) ? 1 : 0;
+}
+
+extern "C" void web_set_explain(neurodrill::WebPlatform* platform, int explain) {
+  platform->explain = explain != 0;
+}
+
+extern "C" const char* web_question_json(neurodrill::WebPlatform* platform, int number) {
+  return platform->question_json(static_cast<neurodrill::QuestionNumber>(number));
 }
