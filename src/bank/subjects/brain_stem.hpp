@@ -127,7 +127,7 @@ inline constexpr QuestionRecord brain_stem[] = {
         "    inferior cerebellar peduncle at the edge. Which level is it?",
         "",
         "      A. Rostral (open) medulla, at the level of the olive",
-        "      B. Caudal medulla, at the decussation of the pyramids",
+        "      B. Caudal medulla, at the level of the gracile and cuneate nuclei",
         "      C. Caudal pons, at the level of the facial colliculus",
         "      D. Caudal midbrain, at the level of the inferior colliculus",
         "      E. Rostral midbrain, at the level of the superior colliculus">,
