@@ -16,7 +16,11 @@ inline constexpr QuestionRecord brain_stem[] = {
         "             B. Contralateral face and ipsilateral trunk and limbs",
         "             C. Ipsilateral face, trunk and limbs",
         "             D. Contralateral face, trunk and limbs",
-        "             E. Face on both sides, with the trunk and limbs spared">,
+        "             E. Face on both sides, with the trunk and limbs spared">
+        .because<"In the dorsolateral medulla the fibers that carry pain from the face "
+                 "have not yet crossed, while the pathway for pain from the trunk and "
+                 "limbs already serves the opposite side. One lesion there therefore "
+                 "splits the loss between the two sides.">(),
     // 34
     question<'D',
         "       Which neurons carry the only output of the cerebellar cortex, and how",
@@ -26,16 +30,25 @@ inline constexpr QuestionRecord brain_stem[] = {
         "           B. Golgi cells, inhibiting them with GABA",
         "           C. Basket cells, inhibiting them with GABA",
         "           D. Purkinje cells, inhibiting them with GABA",
-        "           E. Stellate cells, inhibiting them with GABA">,
+        "           E. Stellate cells, inhibiting them with GABA">
+        .because<"Purkinje cells are the only neurons whose axons leave the cerebellar "
+                 "cortex, and their GABA inhibits the deep cerebellar and vestibular "
+                 "nuclei. Granule cells do excite with glutamate, but their parallel "
+                 "fibers stay within the cortex.">(),
     // 35
     question<'B',
         "    Weber syndrome results from a lesion of which part of the brain stem?",
         "",
         "      A. Midbrain tegmentum: oculomotor fascicles and red nucleus",
         "      B. Ventral midbrain: oculomotor fascicles and cerebral peduncle",
-        "      C. Dorsal midbrain: pretectal area and superior colliculus",
-        "      D. Ventral pons: corticospinal fibers and abducens fascicles",
-        "      E. Dorsolateral medulla: spinal trigeminal and vestibular nuclei">,
+        "      C. Lateral midbrain: medial lemniscus and spinothalamic tract",
+        "      D. Lateral pons: middle cerebellar peduncle and trigeminal nuclei",
+        "      E. Caudal midbrain: trochlear nucleus and inferior colliculus">
+        .because<"Oculomotor fibers cross the medial part of the cerebral peduncle on "
+                 "their way out of the midbrain, so a lesion there gives a third nerve "
+                 "palsy on that side with weakness of the opposite half of the body. A "
+                 "lesion farther back, through the red nucleus in the tegmentum, pairs "
+                 "the same palsy with ataxia and tremor of the opposite limbs.">(),
     // 36
     question<'D',
         "       Which voluntary movement usually remains in locked-in syndrome?",
@@ -44,7 +57,12 @@ inline constexpr QuestionRecord brain_stem[] = {
         "          B. Swallowing and protrusion of the tongue",
         "          C. Movement of the muscles of facial expression",
         "          D. Vertical movement of the eyes and blinking",
-        "          E. Flexion and extension of the fingers">,
+        "          E. Flexion and extension of the fingers">
+        .because<"Damage to the ventral pons on both sides cuts the descending motor "
+                 "fibers to the limbs, face, tongue and throat, and the pontine "
+                 "centers for horizontal gaze are often lost too. The midbrain centers "
+                 "for vertical gaze and for raising the lids lie above the lesion and "
+                 "go on working.">(),
     // 37
     question<'D',
         "       A tumor of the pineal gland compresses the dorsal midbrain. Which",
@@ -54,17 +72,26 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         B. Paralysis of horizontal gaze toward both sides",
         "         C. Ipsilateral facial palsy that includes the forehead",
         "         D. Paralysis of upward gaze with light-near dissociation",
-        "         E. Bilateral ptosis from weakness of the levator muscles">,
+        "         E. Bilateral ptosis from weakness of the levator muscles">
+        .because<"A pineal tumor presses on the tectum and the posterior commissure, "
+                 "where the circuits for upward gaze lie, so looking up is the first "
+                 "movement to fail. Horizontal gaze depends on the pons and is spared, "
+                 "and the lids tend to pull back rather than droop.">(),
     // 38
     question<'D',
         "    The facial colliculus in the floor of the fourth ventricle is a bulge",
         "    produced by which structures?",
         "",
-        "      A. Facial motor nucleus and the superior salivatory nucleus",
+        "      A. Facial motor nucleus and superior and inferior salivatory nuclei",
         "      B. Hypoglossal nucleus and the nucleus of the solitary tract",
         "      C. Vestibular nuclei and the striae medullares",
         "      D. Abducens nucleus and the internal genu of the facial nerve",
-        "      E. Dorsal motor nucleus of the vagus and the area postrema">,
+        "      E. Dorsal motor nucleus of the vagus and the area postrema">
+        .because<"Axons of the facial motor nucleus run back toward the floor and loop "
+                 "over the abducens nucleus, the internal genu, before they turn down "
+                 "to leave the pons; together the two raise the bulge. The facial "
+                 "motor nucleus itself lies deep in the tegmentum and adds nothing to "
+                 "the floor.">(),
     // 39
     question<'C',
         "      In the floor of the fourth ventricle, the sulcus limitans divides the",
@@ -75,50 +102,75 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         B. It marks the boundary between the pons and the medulla",
         "         C. Motor nuclei lie medial to it, sensory nuclei lateral to it",
         "         D. The vestibular nuclei lie medial to it",
-        "         E. The hypoglossal nucleus lies lateral to it">,
+        "         E. The hypoglossal nucleus lies lateral to it">
+        .because<"The groove marks the border between two embryonic plates: motor "
+                 "nuclei arise from the one nearer the midline and sensory nuclei from "
+                 "the one farther out. Somatic and visceral motor nuclei both lie "
+                 "medial to it, and the groove runs along the floor through both pons "
+                 "and medulla.">(),
     // 40
     question<'B',
         "    Climbing fibers from the inferior olivary nucleus of one side reach the",
         "    cerebellum through which peduncle?",
         "",
-        "        A. Superior cerebellar peduncle of the same side",
+        "        A. Superior cerebellar peduncle of the opposite side",
         "        B. Inferior cerebellar peduncle of the opposite side",
-        "        C. Middle cerebellar peduncle of the same side",
+        "        C. Inferior cerebellar peduncle of the same side",
         "        D. Middle cerebellar peduncle of the opposite side",
-        "        E. Superior cerebellar peduncle of the opposite side">,
+        "        E. Middle cerebellar peduncle of the same side">
+        .because<"Olivocerebellar fibers cross the midline as soon as they leave the "
+                 "inferior olive and enter the cerebellum through the inferior "
+                 "peduncle of the other side. The middle peduncle carries mossy fibers "
+                 "from the pontine nuclei, and the superior peduncle mainly carries "
+                 "output of the deep nuclei.">(),
     // 41
     question<'B',
-        "    Which statement about the substantia nigra is correct?",
+        "    Which deficits follow an infarct in the left medial medulla?",
         "",
-        "         A. It lies in the tegmentum of the pons, between the medial",
-        "            lemniscus and the floor of the fourth ventricle",
-        "         B. It lies in the midbrain, between the crus cerebri in front and",
-        "            the tegmentum behind it",
-        "         C. It is a band of fibers running down from the cortex to the pons",
-        "            and cord, with no nerve cells of its own",
-        "         D. Its neurons use serotonin as their main transmitter",
-        "         E. It is the main relay for hearing in the midbrain">,
+        "         A. Left hemiparesis, loss of position and vibration sense in the",
+        "            right limbs, and weakness of the right tongue muscles",
+        "         B. Right hemiparesis, loss of position and vibration sense in the",
+        "            right limbs, and weakness of the left tongue muscles",
+        "         C. Right hemiparesis, loss of position and vibration sense in the",
+        "            left limbs, and weakness of the right tongue muscles",
+        "         D. Right hemiparesis alone, with normal sensation and tongue",
+        "         E. Hoarseness and trouble swallowing, with normal limbs">
+        .because<"The lesion takes the pyramid and the medial lemniscus, which both "
+                 "serve the opposite half of the body, and the hypoglossal fibers, "
+                 "which run out beside the pyramid to the tongue of the same side. "
+                 "Hoarseness and trouble swallowing come from the nucleus ambiguus, "
+                 "which lies in the lateral medulla.">(),
     // 42
     question<'E',
         "      Which nucleus in the rostral pontine tegmentum is the main source of",
         "      the noradrenergic fibers that reach the cerebral cortex?",
         "",
-        "        A. Nucleus raphe magnus",
+        "        A. Parabrachial nucleus",
         "        B. Substantia nigra, pars compacta",
         "        C. Ventral tegmental area",
         "        D. Pedunculopontine nucleus",
-        "        E. Locus coeruleus">,
+        "        E. Locus coeruleus">
+        .because<"The locus coeruleus, a small cluster of pigmented neurons near the "
+                 "floor of the fourth ventricle in the rostral pons, sends "
+                 "norepinephrine to nearly the whole cortex. The pedunculopontine "
+                 "nucleus nearby is cholinergic, and the parabrachial nucleus relays "
+                 "visceral signals.">(),
     // 43
     question<'A',
         "     Which transmitter do raphe neurons release, and where do they send it?",
         "",
         "       A. Serotonin, to the cerebral cortex, the cerebellum and the",
         "          spinal cord",
-        "       B. Dopamine, to the striatum, the nucleus accumbens and the",
-        "          prefrontal cortex",
+        "       B. Glycine, to the motor neurons of the brain stem and of the",
+        "          spinal cord",
         "       C. Acetylcholine, to the thalamus and the cerebral cortex",
         "       D. Histamine, to the whole cerebral cortex and the thalamus",
-        "       E. Norepinephrine, to the hippocampus, the thalamus and the cortex">,
+        "       E. Dopamine, to the prefrontal cortex and the amygdala">
+        .because<"The raphe nuclei, strung along the midline of the brain stem, are "
+                 "the main source of serotonin in the brain. Their rostral groups "
+                 "reach the forebrain and their caudal groups the brain stem and "
+                 "spinal cord, while histamine comes from the posterior hypothalamus "
+                 "instead.">(),
     // 44
     question<'A',
         "    A transverse brain stem section shows the pyramids ventrally, a large",
@@ -127,20 +179,30 @@ inline constexpr QuestionRecord brain_stem[] = {
         "    inferior cerebellar peduncle at the edge. Which level is it?",
         "",
         "      A. Rostral (open) medulla, at the level of the olive",
-        "      B. Caudal medulla, at the decussation of the pyramids",
+        "      B. Caudal medulla, at the level of the gracile and cuneate nuclei",
         "      C. Caudal pons, at the level of the facial colliculus",
         "      D. Caudal midbrain, at the level of the inferior colliculus",
-        "      E. Rostral midbrain, at the level of the superior colliculus">,
+        "      E. Rostral midbrain, at the level of the superior colliculus">
+        .because<"The inferior olive, the folded nucleus beside the pyramid, marks the "
+                 "rostral medulla, where the central canal has opened into the fourth "
+                 "ventricle. Lower down the canal is still closed and the olive is "
+                 "small or absent, and higher up the pons shows its basilar part and "
+                 "middle peduncles.">(),
     // 45
     question<'D',
         "     Which function depends most directly on the ascending projections of",
         "     the brain stem reticular formation to the thalamus and cortex?",
         "",
-        "         A. Discriminative touch and vibration sense",
-        "         B. Recognition of colors and shapes",
-        "         C. Storage of new declarative memories",
+        "         A. Generation of the rhythm of breathing",
+        "         B. Storage of new declarative memories",
+        "         C. Control of heart rate and blood pressure",
         "         D. Maintenance of wakefulness and arousal",
-        "         E. Regulation of body temperature">,
+        "         E. Muscle tone of the trunk and proximal limbs">
+        .because<"Reticular neurons of the upper pons and midbrain drive the thalamus, "
+                 "hypothalamus and basal forebrain, which keep the cortex awake, and "
+                 "damage there causes coma. Breathing, heart rate and muscle tone also "
+                 "rely on reticular neurons, but through local and descending "
+                 "connections.">(),
     // 46
     question<'A',
         "      What does a lesion of the left medial longitudinal fasciculus cause?",
@@ -149,7 +211,12 @@ inline constexpr QuestionRecord brain_stem[] = {
         "          B. On gaze to the left, poor abduction of the left eye",
         "          C. On gaze to the right, poor abduction of the right eye",
         "          D. On gaze to the left, no movement of either eye",
-        "          E. On gaze down and to the right, poor depression of the left eye">,
+        "          E. On gaze down and to the right, poor depression of the left eye">
+        .because<"Signals from the abducens nucleus of one side climb in the opposite "
+                 "MLF to the oculomotor neurons of the medial rectus. So a left MLF "
+                 "lesion stops the left eye from turning in on gaze to the right, "
+                 "while the right eye abducts, often with nystagmus; convergence is "
+                 "usually kept.">(),
 };
 // clang-format on
 

@@ -16,7 +16,10 @@ inline constexpr QuestionRecord diencephalon[] = {
         "       B. Lateral geniculate nucleus",
         "       C. Ventral posteromedial nucleus",
         "       D. Pulvinar",
-        "       E. Mediodorsal nucleus">,
+        "       E. Mediodorsal nucleus">
+        .because<"The trigeminal pathways carry touch and pain from the face to the "
+                 "ventral posteromedial nucleus. The ventral posterolateral nucleus "
+                 "next to it serves the trunk and limbs, which are spared here.">(),
     // 48
     question<'A',
         "     Which statement about thalamic nuclei is correct?",
@@ -31,7 +34,11 @@ inline constexpr QuestionRecord diencephalon[] = {
         "       D. The intralaminar nuclei are specific relay nuclei, each projecting",
         "          to one small area of sensory cortex.",
         "       E. The ventral posterolateral nucleus receives its main input from",
-        "          the globus pallidus and projects to the premotor cortex.">,
+        "          the globus pallidus and projects to the premotor cortex.">
+        .because<"Fibers from the opposite dentate nucleus reach the ventral lateral "
+                 "nucleus through the superior cerebellar peduncle, making it the "
+                 "motor relay of the cerebellum. The reticular nucleus sends no fibers "
+                 "to the cortex; it inhibits the other thalamic nuclei.">(),
     // 49
     question<'A',
         "  Light signals that set the body's daily rhythms reach the hypothalamus",
@@ -41,7 +48,11 @@ inline constexpr QuestionRecord diencephalon[] = {
         "     B. Supraoptic nucleus",
         "     C. Arcuate nucleus",
         "     D. Mammillary body",
-        "     E. Paraventricular nucleus">,
+        "     E. Paraventricular nucleus">
+        .because<"A small set of retinal ganglion cells that contain melanopsin send "
+                 "fibers from the optic chiasm straight up into the suprachiasmatic "
+                 "nucleus. Its neurons keep a near 24-hour rhythm of their own, which "
+                 "this light input resets each day.">(),
     // 50
     question<'D',
         "      After surgery near the pituitary stalk, a woman passes large volumes",
@@ -52,7 +63,11 @@ inline constexpr QuestionRecord diencephalon[] = {
         "          B. Posterior lobe of the pituitary gland",
         "          C. Ventromedial and dorsomedial nuclei",
         "          D. Supraoptic and paraventricular nuclei",
-        "          E. Anterior lobe of the pituitary gland">,
+        "          E. Anterior lobe of the pituitary gland">
+        .because<"ADH is made by large neurons of the supraoptic and paraventricular "
+                 "nuclei, whose axons run down the stalk and release it in the "
+                 "posterior lobe. The posterior lobe only stores and releases the "
+                 "hormone, so damage at the stalk cuts off its supply.">(),
     // 51
     question<'D',
         "    Destruction of the ventromedial hypothalamic nuclei typically causes:",
@@ -61,7 +76,10 @@ inline constexpr QuestionRecord diencephalon[] = {
         "     B. a lasting rise in body temperature",
         "     C. loss of the sleep and wake cycle",
         "     D. overeating and obesity",
-        "     E. failure of milk ejection during nursing">,
+        "     E. failure of milk ejection during nursing">
+        .because<"The ventromedial nucleus acts as a satiety center, so its loss leads "
+                 "to overeating and weight gain. Damage to the lateral hypothalamic "
+                 "area has the opposite effect, with loss of appetite.">(),
     // 52
     question<'C',
         "    Which thalamic nucleus receives fibers of the optic tract and sends the",
@@ -71,7 +89,11 @@ inline constexpr QuestionRecord diencephalon[] = {
         "          B. Pulvinar",
         "          C. Lateral geniculate nucleus",
         "          D. Ventral posteromedial nucleus",
-        "          E. Anterior nucleus">,
+        "          E. Anterior nucleus">
+        .because<"Optic tract fibers end in the six layers of the lateral geniculate "
+                 "nucleus, which relays to the primary visual cortex through the optic "
+                 "radiation. The medial geniculate nucleus is the thalamic relay for "
+                 "hearing instead.">(),
     // 53
     question<'B',
         "     The dopamine that inhibits prolactin release is made mainly in the:",
@@ -80,17 +102,26 @@ inline constexpr QuestionRecord diencephalon[] = {
         "        B. arcuate nucleus",
         "        C. suprachiasmatic nucleus",
         "        D. mammillary body",
-        "        E. lateral hypothalamic area">,
+        "        E. lateral hypothalamic area">
+        .because<"Arcuate neurons release dopamine into the portal vessels of the "
+                 "pituitary stalk, and it holds back prolactin release by the anterior "
+                 "lobe. When the stalk is cut, prolactin rises while the other "
+                 "anterior lobe hormones fall.">(),
     // 54
     question<'E',
-        "      In a midsagittal section of the brain, which structure forms the",
-        "      anterior wall of the third ventricle?",
+        "      A heavy drinker who lacks thiamine forgets new events within minutes",
+        "      and confabulates. Which structures typically show damage?",
         "",
-        "        A. Septum pellucidum",
-        "        B. Habenular commissure",
-        "        C. Tela choroidea",
-        "        D. Interthalamic adhesion",
-        "        E. Lamina terminalis">,
+        "        A. Amygdalae",
+        "        B. Cingulate gyri",
+        "        C. Heads of the caudate nuclei",
+        "        D. Septal nuclei",
+        "        E. Mammillary bodies">
+        .because<"Lack of thiamine in heavy drinkers damages the mammillary bodies and "
+                 "nearby gray matter around the third ventricle, which leaves a "
+                 "lasting loss of new memories with confabulation. Thiamine given "
+                 "early, in the acute stage of confusion, unsteady gait and eye "
+                 "palsies, can prevent it.">(),
     // 55
     question<'A',
         "      The main hormone secreted by the pineal gland, mostly at night, is:",
@@ -99,17 +130,24 @@ inline constexpr QuestionRecord diencephalon[] = {
         "        B. orexin",
         "        C. growth hormone",
         "        D. cortisol",
-        "        E. prolactin">,
+        "        E. prolactin">
+        .because<"The pineal gland makes melatonin from serotonin, mostly in darkness, "
+                 "since light reaching the eyes suppresses its release. Orexin, by "
+                 "contrast, is a peptide of hypothalamic neurons that promotes waking.">(),
     // 56
     question<'A',
-        "       The mammillothalamic tract, a link in the Papez circuit, carries",
-        "       fibers from the mammillary body to which thalamic nucleus?",
+        "       The mammillothalamic tract carries fibers that arise in the",
+        "       mammillary body. In which thalamic nucleus do these fibers end?",
         "",
         "         A. Anterior nucleus",
         "         B. Mediodorsal nucleus",
         "         C. Pulvinar",
         "         D. Ventral anterior nucleus",
-        "         E. Lateral geniculate nucleus">,
+        "         E. Lateral geniculate nucleus">
+        .because<"Fibers of the mammillothalamic tract run up from the mammillary body "
+                 "to the anterior nucleus at the front of the thalamus, which projects "
+                 "on to the cingulate gyrus. The mediodorsal nucleus receives no "
+                 "fibers from this tract.">(),
 };
 // clang-format on
 
