@@ -73,7 +73,7 @@ inline constexpr QuestionRecord forebrain[] = {
         "    Fluent jargon, poor comprehension and poor repetition point to the:",
         "",
         "      A. left arcuate fasciculus",
-        "      B. opercular part of the left inferior frontal gyrus",
+        "      B. left supplementary motor area, on the medial surface",
         "      C. left angular gyrus",
         "      D. anterior part of the left insula",
         "      E. posterior part of the left superior temporal gyrus">,
