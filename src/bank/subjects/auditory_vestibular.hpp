@@ -20,27 +20,40 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "     D. It is a thin plate of bone that winds around the modiolus from",
         "        the base of the cochlea to its apex, carrying the nerve fibers",
         "        of the spiral ganglion",
-        "     E. It closes the round window of the cochlea">,
+        "     E. It closes the round window of the cochlea">
+        .because<"The membrane widens and slackens from base to apex, so high tones make it "
+                 "vibrate most near the base and low tones near the apex. It separates the "
+                 "scala media from the scala tympani and carries the spiral organ, whose "
+                 "hair bundles reach up to the tectorial membrane.">(),
     // 76
     question<'D',
-        "      Neurons of the medial superior olive help to localize sounds by",
-        "      comparing which feature of the input from the two ears?",
+        "      Neurons of the medial superior olive help to locate a sound source",
+        "      in the horizontal plane. Which cue do they chiefly detect?",
         "",
-        "           A. The difference in sound intensity between the ears",
-        "           B. The spectral filtering of the sound by each pinna",
+        "           A. The difference in loudness of the sound between the ears",
+        "           B. The filtering of the sound by the folds of the outer ear",
         "           C. The total duration of the sound at each ear",
-        "           D. The difference in arrival time of the sound at each ear",
-        "           E. The pitch of the sound heard by each ear">,
+        "           D. The difference in arrival time of the sound at the ears",
+        "           E. The pitch of the sound heard by each ear">
+        .because<"These neurons fire most when their inputs arrive together, so they act as "
+                 "detectors of the tiny delays with which a sound reaches one ear after the "
+                 "other, the main cue for low tones. Differences in loudness, which matter "
+                 "more for high tones, are the work of the lateral superior olive.">(),
     // 77
     question<'C',
         "    Fibers of the auditory radiation ascend from the thalamus. In which",
         "    region of the cerebral cortex do most of them end?",
         "",
         "      A. Postcentral gyrus, just behind the central sulcus",
-        "      B. Banks of the calcarine sulcus in the occipital lobe",
-        "      C. Transverse temporal gyri, in the floor of the lateral sulcus",
-        "      D. Inferior frontal gyrus of the dominant hemisphere",
-        "      E. Angular gyrus, at the end of the superior temporal sulcus">,
+        "      B. Cingulate gyrus, just above the corpus callosum",
+        "      C. Transverse temporal gyri, deep in the lateral sulcus",
+        "      D. Supramarginal gyrus, around the end of the lateral sulcus",
+        "      E. Angular gyrus, at the end of the superior temporal sulcus">
+        .because<"The auditory radiation runs from the medial geniculate body under the "
+                 "lentiform nucleus to the transverse gyri on the upper surface of the "
+                 "temporal lobe, hidden in the lateral sulcus. These gyri hold the primary "
+                 "auditory cortex, area 41, whereas the angular and supramarginal gyri are "
+                 "association cortex of the parietal lobe.">(),
     // 78
     question<'A',
         "    An infarct destroys one primary auditory cortex, yet hearing in both",
@@ -50,7 +63,11 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "     B. Each cochlear nerve ends in the cochlear nuclei of both sides",
         "     C. The auditory pathway has no synapse below the thalamus",
         "     D. Each ear projects only to the auditory cortex of the same side",
-        "     E. Each ear projects only to the auditory cortex of the other side">,
+        "     E. Each ear projects only to the auditory cortex of the other side">
+        .because<"Many fibers from the cochlear nuclei cross in the trapezoid body while "
+                 "others stay on their own side, and both streams ascend in the lateral "
+                 "lemnisci. Each auditory cortex thus hears both ears, mostly the opposite "
+                 "one, and the other cortex still serves both after an infarct.">(),
     // 79
     question<'B',
         "      A patient has a purely conductive hearing loss in the left ear. Which",
@@ -60,7 +77,11 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "         B. Weber louder in the left ear; Rinne negative on the left",
         "         C. Weber louder in the left ear; Rinne positive on both sides",
         "         D. Weber louder in the right ear; Rinne positive on both sides",
-        "         E. Weber heard in the midline; Rinne negative on the right">,
+        "         E. Weber heard in the midline; Rinne negative on the right">
+        .because<"A conductive block stops sound carried by air but not sound carried by "
+                 "bone, so on the left the fork is heard longer on the bone than beside the "
+                 "ear, a negative Rinne. In the Weber test the blocked ear is spared the "
+                 "masking noise of the room, so the fork sounds louder on that side.">(),
     // 80
     question<'C',
         "    A 50-year-old man has had slowly worsening hearing loss and ringing in",
@@ -68,11 +89,16 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "    the right. He now also has numbness of the right side of his face and an",
         "    unsteady gait. Which lesion is most likely?",
         "",
-        "      A. Otosclerosis fixing the right stapes footplate",
+        "      A. Otosclerosis fixing the right stapes footplate in the oval window",
         "      B. Infarct of the right lateral medulla",
         "      C. Vestibular schwannoma at the right cerebellopontine angle",
         "      D. Endolymphatic hydrops of the right inner ear",
-        "      E. Demyelination of the medial longitudinal fasciculus">,
+        "      E. Demyelination of the medial longitudinal fasciculus">
+        .because<"A schwannoma of the vestibular nerve grows slowly in the internal acoustic "
+                 "meatus, so hearing loss and ringing come first. As it fills the "
+                 "cerebellopontine angle it presses on the trigeminal nerve and the "
+                 "cerebellum, numbing the face and making the gait unsteady. Endolymphatic "
+                 "hydrops gives attacks of vertigo but no numbness.">(),
     // 81
     question<'B',
         "      Turning the head to look left and right (rotation about a vertical",
@@ -82,7 +108,11 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "        B. Crista ampullaris of the lateral semicircular canal",
         "        C. Macula of the saccule",
         "        D. Crista ampullaris of the posterior semicircular canal",
-        "        E. Spiral organ in the basal turn of the cochlea">,
+        "        E. Spiral organ in the basal turn of the cochlea">
+        .because<"Each semicircular canal senses turning in its own plane, and the lateral "
+                 "canals lie nearly horizontal, so rotation about a vertical axis moves "
+                 "their endolymph most. The maculae of the utricle and saccule sense tilt "
+                 "and straight-line acceleration instead.">(),
     // 82
     question<'C',
         "      Which bundle carries the main pathway of the vestibulo-ocular reflex",
@@ -91,8 +121,13 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "         A. Lateral lemniscus",
         "         B. Medial lemniscus",
         "         C. Medial longitudinal fasciculus",
-        "         D. Trapezoid body",
-        "         E. Lateral vestibulospinal tract">,
+        "         D. Dorsal longitudinal fasciculus",
+        "         E. Lateral vestibulospinal tract">
+        .because<"Vestibular nuclei send their axons up this bundle to the nuclei of the eye "
+                 "muscles, so the eyes turn against the head and gaze stays steady. The "
+                 "lateral and medial lemnisci carry signals for hearing and touch toward the "
+                 "midbrain and thalamus, and the dorsal longitudinal fasciculus serves the "
+                 "hypothalamus.">(),
 };
 // clang-format on
 

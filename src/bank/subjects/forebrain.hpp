@@ -16,7 +16,12 @@ inline constexpr QuestionRecord forebrain[] = {
         "         B. Inferior frontal gyrus",
         "         C. Angular gyrus",
         "         D. Precentral gyrus",
-        "         E. Superior frontal gyrus">,
+        "         E. Superior frontal gyrus">
+        .because<"Broca's area takes up the opercular and triangular parts of this gyrus, "
+                 "just in front of the motor cortex for the face and throat. Damage there "
+                 "leaves speech slow, effortful and stripped of small words, while "
+                 "understanding is largely kept. A lesion of the precentral gyrus weakens "
+                 "the muscles of speech but leaves language itself intact.">(),
     // 58
     question<'E',
         "     Bilateral damage to the hippocampus, deep in the temporal lobe, causes:",
@@ -26,7 +31,12 @@ inline constexpr QuestionRecord forebrain[] = {
         "          B. a marked fall in intelligence and reasoning",
         "          C. a span of immediate recall too short to repeat a phone number",
         "          D. inability to carry out learned movements on command",
-        "          E. inability to form lasting memories of new facts and events">,
+        "          E. inability to form lasting memories of new facts and events">
+        .because<"The hippocampus binds a new experience into a record that lasts; without "
+                 "it, facts and events fade within minutes, while older memories, the brief "
+                 "span of attention and intelligence remain. Skills learned by practice rely "
+                 "on the basal ganglia and cerebellum, and such patients can still acquire "
+                 "them.">(),
     // 59
     question<'C',
         "     The primary visual cortex (Brodmann area 17) lies mainly in the walls",
@@ -36,7 +46,12 @@ inline constexpr QuestionRecord forebrain[] = {
         "       B. Cingulate sulcus",
         "       C. Calcarine sulcus",
         "       D. Collateral sulcus",
-        "       E. Lateral sulcus">,
+        "       E. Lateral sulcus">
+        .because<"Area 17 lines both banks of the calcarine sulcus, which runs forward from "
+                 "the occipital pole on the medial surface. A band of myelinated fibers "
+                 "within it, visible to the naked eye, gives it the name striate cortex. The "
+                 "collateral sulcus lies lower, on the underside of the occipital and "
+                 "temporal lobes.">(),
     // 60
     question<'C',
         "    Which pairing of a neocortical layer with its feature is correct?",
@@ -47,7 +62,11 @@ inline constexpr QuestionRecord forebrain[] = {
         "     C. Layer IV, the internal granular layer: main target of specific",
         "        thalamic relay fibers, thick in primary sensory areas",
         "     D. Layer II: thickest in the primary motor cortex",
-        "     E. Layer VI, the multiform layer: almost free of cell bodies">,
+        "     E. Layer VI, the multiform layer: almost free of cell bodies">
+        .because<"Fibers from the specific relay nuclei of the thalamus end mainly on the "
+                 "small stellate cells of layer IV, so this layer is broad in primary "
+                 "sensory areas and nearly absent from motor cortex. The giant Betz cells "
+                 "that send axons to the cord lie in layer V, not layer III.">(),
     // 61
     question<'A',
         "     Conduction aphasia, with poor repetition but fluent speech and good",
@@ -57,7 +76,13 @@ inline constexpr QuestionRecord forebrain[] = {
         "         B. Anterior commissure",
         "         C. Fornix",
         "         D. Posterior limb of the internal capsule",
-        "         E. Uncinate fasciculus">,
+        "         E. Uncinate fasciculus">
+        .because<"This bundle arches around the end of the lateral sulcus, linking the "
+                 "cortex that understands speech with the cortex that produces it. When it "
+                 "is cut both areas still work, so speech flows and is understood, but words "
+                 "that are heard cannot be passed forward to be said again. The uncinate "
+                 "fasciculus joins the front of the temporal lobe with orbital frontal "
+                 "cortex and plays no such part.">(),
     // 62
     question<'D',
         "    Corticospinal fibers descending to the arm and leg pass through which",
@@ -67,16 +92,25 @@ inline constexpr QuestionRecord forebrain[] = {
         "        B. Genu",
         "        C. Retrolenticular part",
         "        D. Posterior limb",
-        "        E. Sublenticular part">,
+        "        E. Sublenticular part">
+        .because<"The posterior limb lies between the thalamus and the lentiform nucleus, "
+                 "and its corticospinal fibers are arranged with those for the arm ahead of "
+                 "those for the leg. The anterior limb carries mainly fibers linking the "
+                 "frontal lobe with the thalamus and the pons.">(),
     // 63
     question<'E',
         "    Fluent jargon, poor comprehension and poor repetition point to the:",
         "",
         "      A. left arcuate fasciculus",
-        "      B. opercular part of the left inferior frontal gyrus",
+        "      B. left supplementary motor area, on the medial surface",
         "      C. left angular gyrus",
         "      D. anterior part of the left insula",
-        "      E. posterior part of the left superior temporal gyrus">,
+        "      E. posterior part of the left superior temporal gyrus">
+        .because<"The lost cortex is the one that links speech sounds with their meanings, "
+                 "so the patient can neither understand nor repeat, while the areas that "
+                 "produce speech, left intact, keep it fluent but empty. Damage to the "
+                 "supplementary motor area does the reverse, leaving speech scant and hard "
+                 "to start.">(),
     // 64
     question<'B',
         "      Which forebrain structure is most important for learned fear?",
@@ -85,7 +119,11 @@ inline constexpr QuestionRecord forebrain[] = {
         "           B. Amygdala",
         "           C. Mammillary body",
         "           D. Globus pallidus",
-        "           E. Septal nuclei">,
+        "           E. Septal nuclei">
+        .because<"The amygdala learns to link a harmless cue with harm; its central nucleus "
+                 "then drives the hypothalamus and brain stem, so that the cue alone makes "
+                 "the heart race and the body freeze. The caudate nucleus takes part in "
+                 "learning habits and movements rather than fear.">(),
     // 65
     question<'E',
         "    A patient ignores the left side of space and eats only from the right",
@@ -95,7 +133,11 @@ inline constexpr QuestionRecord forebrain[] = {
         "        B. Left superior temporal gyrus",
         "        C. Right precentral gyrus",
         "        D. Right postcentral gyrus",
-        "        E. Right inferior parietal lobule">,
+        "        E. Right inferior parietal lobule">
+        .because<"The right parietal lobe attends to both halves of space, the left mainly "
+                 "to the right half, so damage to the right inferior parietal lobule leaves "
+                 "the left side unattended. A right occipital lesion would cut the left half "
+                 "of the visual field, but the patient knows of the gap and turns to look.">(),
     // 66
     question<'C',
         "     Which structure bulges into the anterior horn of the lateral ventricle",
@@ -105,7 +147,11 @@ inline constexpr QuestionRecord forebrain[] = {
         "          B. Pulvinar of the thalamus",
         "          C. Head of the caudate nucleus",
         "          D. Hippocampal formation",
-        "          E. Body of the corpus callosum">,
+        "          E. Body of the corpus callosum">
+        .because<"The caudate nucleus curves along the lateral ventricle, and its large head "
+                 "swells into the lateral wall of the anterior horn. The putamen lies "
+                 "further out, kept away from the ventricle by the internal capsule, and the "
+                 "corpus callosum forms the roof of the horn.">(),
 };
 // clang-format on
 

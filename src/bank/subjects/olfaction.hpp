@@ -16,7 +16,11 @@ inline constexpr QuestionRecord olfaction[] = {
         "      B. They are replaced throughout life from basal stem cells",
         "      C. Their axons are thickly myelinated by Schwann cells",
         "      D. Their cell bodies lie in the olfactory bulb",
-        "      E. They release acetylcholine at their synapses">,
+        "      E. They release acetylcholine at their synapses">
+        .because<"Basal cells of the olfactory epithelium keep dividing, so receptor neurons "
+                 "worn out by their exposed life are replaced every month or two. The "
+                 "receptor neurons are bipolar, with one dendrite to the surface of the "
+                 "mucosa and a thin unmyelinated axon.">(),
     // 68
     question<'A',
         "    After a fall onto the back of his head, a cyclist finds that food has",
@@ -27,7 +31,13 @@ inline constexpr QuestionRecord olfaction[] = {
         "        B. Damage to the chorda tympani in the middle ear",
         "        C. Infarction of the piriform cortex on one side",
         "        D. Injury to the maxillary nerve in the foramen rotundum",
-        "        E. Damage to the mediodorsal nucleus of the thalamus">,
+        "        E. Damage to the mediodorsal nucleus of the thalamus">
+        .because<"Most of what we call flavor is smell, from odors that rise to the nose "
+                 "from the back of the mouth, whereas sweet, salty and bitter travel in "
+                 "other nerves and are spared. A blow to the back of the head jolts the "
+                 "brain forward and back and shears the fine olfactory filaments as they "
+                 "pass through the bone. Loss of piriform cortex on one side hardly dulls "
+                 "smell, since each side has its own.">(),
     // 69
     question<'E',
         "     Which statement about the glomeruli of the olfactory bulb is correct?",
@@ -40,7 +50,12 @@ inline constexpr QuestionRecord olfaction[] = {
         "           packed close together",
         "        D. They are found in the piriform cortex",
         "        E. Each receives the axons of many receptor neurons that all express",
-        "           the same odorant receptor">,
+        "           the same odorant receptor">
+        .because<"Receptor neurons that carry one receptor type are scattered over the nasal "
+                 "epithelium, yet their axons converge on only a few glomeruli in each bulb, "
+                 "so each glomerulus stands for one receptor. Glomeruli lie just under the "
+                 "layer of incoming nerve fibers and are tangles of synapses, not groups of "
+                 "cell bodies.">(),
     // 70
     question<'D',
         "    Smell differs from the other senses in that the olfactory bulb projects",
@@ -51,7 +66,11 @@ inline constexpr QuestionRecord olfaction[] = {
         "      B. From the hippocampus, via the fornix and mammillary bodies",
         "      C. From the olfactory tubercle, via the anterior thalamic nucleus",
         "      D. From piriform cortex, directly and via the mediodorsal thalamus",
-        "      E. From the cortical amygdala, via the stria terminalis">,
+        "      E. From the cortical amygdala, via the stria terminalis">
+        .because<"Piriform cortex, the main target of the olfactory tract, sends fibers "
+                 "straight to the orbitofrontal cortex and also to the mediodorsal nucleus, "
+                 "which projects to the same area. Thus the thalamic step comes after a "
+                 "first cortical stage, not before it.">(),
     // 71
     question<'A',
         "    A man has brief attacks that begin with an unpleasant smell of burning",
@@ -62,7 +81,12 @@ inline constexpr QuestionRecord olfaction[] = {
         "      B. Occipital pole",
         "      C. Precentral gyrus of the frontal lobe",
         "      D. Vermis of the cerebellum",
-        "      E. Olfactory epithelium of the roof of the nasal cavity">,
+        "      E. Olfactory epithelium of the roof of the nasal cavity">
+        .because<"Primary olfactory cortex lies on and around the uncus, so seizures that "
+                 "start there often open with a brief, foul smell. As the discharge spreads "
+                 "through the medial temporal lobe, awareness dims and automatic chewing and "
+                 "lip smacking follow. A fault in the nose could give a false smell but not "
+                 "the rest of the attack.">(),
     // 72
     question<'B',
         "      Which cells send their axons from the olfactory bulb through the",
@@ -72,23 +96,30 @@ inline constexpr QuestionRecord olfaction[] = {
         "        B. Mitral and tufted cells",
         "        C. Periglomerular cells",
         "        D. Olfactory receptor neurons",
-        "        E. Pyramidal cells of the piriform cortex">,
+        "        E. Pyramidal cells of the piriform cortex">
+        .because<"Mitral and tufted cells take their input in the glomeruli and are the only "
+                 "neurons whose axons leave the bulb in the olfactory tract. Granule and "
+                 "periglomerular cells are local inhibitory neurons, and granule cells have "
+                 "no axon at all.">(),
     // 73
     question<'A',
-        "    Granule cells are the most numerous neurons of the olfactory bulb. Which",
-        "    statement about them is correct?",
+        "    Herpes simplex encephalitis has destroyed the front of both temporal",
+        "    lobes. Which group of signs may this damage produce?",
         "",
-        "       A. They are GABAergic and inhibit mitral cells through reciprocal",
-        "          dendrodendritic synapses",
-        "       B. They are excitatory neurons that release glutamate, with thick",
-        "          myelinated axons that run back to the olfactory",
-        "          epithelium",
-        "       C. They lie in the most superficial layer of the bulb, among the",
-        "          incoming olfactory nerve fibers",
-        "       D. Their axons cross in the anterior commissure and end on mitral",
-        "          cells in the bulb of the opposite side",
-        "       E. They respond directly to odorants, which bind to receptor",
-        "          proteins in their membranes">,
+        "       A. Mouthing of objects, indiscriminate sexual behavior, placidity,",
+        "          and failure to recognize familiar objects by sight",
+        "       B. Inability to write and to calculate, with confusion of left",
+        "          and right and failure to name the fingers",
+        "       C. Blindness in both halves of the visual field, which the patient",
+        "          denies, describing surroundings that he cannot see",
+        "       D. Inability to move the gaze at will to a target, misreaching for",
+        "          objects under visual guidance, and seeing only one object of",
+        "          a scene at a time",
+        "       E. Lying awake but silent and motionless, following people with",
+        "          the eyes yet making no attempt to speak or move">
+        .because<"The Kluver-Bucy syndrome follows loss of both anterior temporal lobes with "
+                 "their medial limbic parts. Balint syndrome and denied blindness come from "
+                 "damage further back, around both occipital lobes.">(),
     // 74
     question<'D',
         "     All of these receive direct olfactory tract input EXCEPT:",
@@ -97,7 +128,11 @@ inline constexpr QuestionRecord olfaction[] = {
         "        B. Cortical nucleus of the amygdala",
         "        C. Lateral entorhinal cortex",
         "        D. Hippocampus",
-        "        E. Anterior olfactory nucleus">,
+        "        E. Anterior olfactory nucleus">
+        .because<"The olfactory tract ends in the anterior olfactory nucleus, the olfactory "
+                 "tubercle, piriform cortex, the cortical amygdala and the lateral "
+                 "entorhinal cortex. The hippocampus gets smell signals only at second hand, "
+                 "relayed to it by the entorhinal cortex.">(),
 };
 // clang-format on
 
