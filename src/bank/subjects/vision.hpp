@@ -9,13 +9,20 @@ namespace neurodrill::subjects {
 inline constexpr QuestionRecord vision[] = {
     // 83
     question<'D',
-        "     The physiological blind spot corresponds to which part of the retina?",
+        "     Which lesion gives left hemiparesis with both eyes turned to the right?",
         "",
-        "        A. Fovea centralis",
-        "        B. Macula lutea outside the fovea",
-        "        C. Peripheral retina near the ora serrata",
-        "        D. Optic disc",
-        "        E. Layer of bipolar cells">,
+        "        A. Left paramedian pontine reticular formation",
+        "        B. Right paramedian pontine reticular formation",
+        "        C. Left frontal lobe, including the frontal eye field",
+        "        D. Right frontal lobe, including the frontal eye field",
+        "        E. Left rostral midbrain, including the superior colliculus">
+        .because<"Each frontal eye field drives quick eye movements toward the "
+                 "opposite side by way of the pontine gaze center of that side. "
+                 "When one frontal eye field is destroyed, the intact one pushes "
+                 "both eyes toward the side of the lesion, and the same large "
+                 "lesion weakens the opposite limbs. A pontine lesion of the "
+                 "gaze center turns the eyes away from its own side, toward the "
+                 "weak limbs.">(),
     // 84
     question<'C',
         "     In the swinging flashlight test, both pupils dilate each time the light",
@@ -25,7 +32,13 @@ inline constexpr QuestionRecord vision[] = {
         "          B. Right oculomotor nerve",
         "          C. Right optic nerve",
         "          D. Left primary visual cortex",
-        "          E. Left Edinger-Westphal nucleus">,
+        "          E. Left Edinger-Westphal nucleus">
+        .because<"Damage to the right optic nerve weakens the signal that light "
+                 "in the right eye sends to the light reflex centers, and since "
+                 "that signal drives both pupils equally, both widen when the "
+                 "light swings from the healthy eye to the damaged one. This "
+                 "relative afferent pupillary defect points to the optic nerve "
+                 "or retina of the eye that is lit when the pupils widen.">(),
     // 85
     question<'C',
         "     A 40-year-old woman complains that she keeps bumping into door frames",
@@ -37,7 +50,13 @@ inline constexpr QuestionRecord vision[] = {
         "       C. Optic chiasm, above the pituitary gland",
         "       D. Both optic radiations, deep in the white matter of the parietal",
         "          lobes",
-        "       E. Left occipital pole">,
+        "       E. Left occipital pole">
+        .because<"Fibers from the nasal half of each retina, which see the "
+                 "temporal half of the field, cross in the optic chiasm. A mass "
+                 "pressing on the chiasm from below, such as a pituitary tumor, "
+                 "damages these crossing fibers first and spares the uncrossed "
+                 "ones, so the temporal field is lost in both eyes. A lesion of "
+                 "one optic nerve would affect one eye only.">(),
     // 86
     question<'A',
         "    A lesion of the left temporal lobe cuts the fibers of the optic",
@@ -47,20 +66,34 @@ inline constexpr QuestionRecord vision[] = {
         "      B. Right homonymous inferior quadrantanopia",
         "      C. Left homonymous superior quadrantanopia",
         "      D. Left homonymous inferior quadrantanopia",
-        "      E. Right homonymous hemianopia">,
+        "      E. Right homonymous hemianopia">
+        .because<"Fibers from the lower half of each retina, which see the upper "
+                 "half of the field, swing forward into the temporal lobe around "
+                 "the temporal horn of the lateral ventricle before they turn "
+                 "back toward the occipital lobe; this bend is Meyer's loop. As "
+                 "the left optic radiation serves the right half of the field, "
+                 "cutting the loop on the left removes the upper right quadrant "
+                 "in both eyes.">(),
     // 87
     question<'E',
         "    After occlusion of the right posterior cerebral artery, a patient has a",
         "    left homonymous hemianopia in which central vision is preserved. What is",
         "    the usual explanation for this sparing of the macula?",
         "",
-        "     A. Macular fibers bypass the lateral geniculate nucleus on their way",
-        "        to the cortex",
+        "     A. The anterior choroidal artery supplies the macular part of the",
+        "        occipital cortex",
         "     B. The left posterior cerebral artery supplies both occipital poles",
         "     C. The calcarine artery comes straight from the basilar artery",
         "     D. Macular fibers end in the superior colliculus rather than in the",
         "        visual cortex",
-        "     E. Branches of the middle cerebral artery also reach the occipital pole">,
+        "     E. Branches of the middle cerebral artery also reach the occipital pole">
+        .because<"The occipital pole, where central vision is mapped, lies where "
+                 "the territories of the posterior and middle cerebral arteries "
+                 "meet, and in many people middle cerebral branches reach it. "
+                 "When the posterior cerebral artery is blocked, that second "
+                 "supply can keep the macular cortex alive. Each posterior "
+                 "cerebral artery supplies its own occipital lobe, so B is "
+                 "wrong.">(),
     // 88
     question<'E',
         "    Shining light into one eye constricts both pupils. Which structure sends",
@@ -70,7 +103,14 @@ inline constexpr QuestionRecord vision[] = {
         "      B. Superior cervical ganglion",
         "      C. Ciliary ganglion",
         "      D. Primary visual cortex",
-        "      E. Pretectal nucleus">,
+        "      E. Pretectal nucleus">
+        .because<"Fibers for the light reflex leave the optic tract for the "
+                 "pretectal nucleus, at the junction of the midbrain and the "
+                 "diencephalon. Each pretectal nucleus projects to the "
+                 "Edinger-Westphal nuclei of both sides, partly across the "
+                 "posterior commissure, so one lit eye constricts both pupils. "
+                 "The ciliary ganglion lies farther along the path and serves "
+                 "only its own eye.">(),
     // 89
     question<'E',
         "    Which finding describes Argyll Robertson pupils?",
@@ -81,7 +121,12 @@ inline constexpr QuestionRecord vision[] = {
         "       C. Large pupils that react slowly to both light and near",
         "       D. Pinpoint pupils that still react briskly to light",
         "       E. Small, irregular pupils that constrict on accommodation for near",
-        "          vision but not to light">,
+        "          vision but not to light">
+        .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. "
+                 "They are small and irregular and do not react to light, yet "
+                 "they still constrict with accommodation and convergence for a "
+                 "near target, because the light reflex pathway is damaged while "
+                 "the pathway for the near response is spared.">(),
     // 90
     question<'E',
         "    A patient with a tumor at the apex of the right lung has a drooping",
@@ -92,17 +137,30 @@ inline constexpr QuestionRecord vision[] = {
         "      B. Lesion of the right pretectal nucleus",
         "      C. Compression of the right optic nerve",
         "      D. Damage to the right lateral geniculate nucleus",
-        "      E. Loss of sympathetic supply to the dilator pupillae">,
+        "      E. Loss of sympathetic supply to the dilator pupillae">
+        .because<"A tumor at the lung apex can damage the sympathetic chain, "
+                 "which carries the pathway for the eye up to the superior "
+                 "cervical ganglion. Without sympathetic drive the dilator "
+                 "pupillae is weak, so the pupil stays small and widens poorly "
+                 "in dim light, and weakness of the smooth muscle of the upper "
+                 "lid causes the mild droop.">(),
     // 91
     question<'B',
-        "    When the eyes focus on a near object, the lens becomes more rounded.",
-        "    Which mechanism produces this change of shape?",
+        "    One patient has an incongruous right homonymous hemianopia; another, a",
+        "    right homonymous inferior quadrantanopia. Where are the two lesions?",
         "",
-        "     A. Active shortening of contractile fibers inside the lens",
-        "     B. Contraction of the ciliary muscle, which slackens the zonule",
-        "     C. Contraction of the sphincter pupillae muscle",
-        "     D. Stimulation of the ciliary muscle by sympathetic fibers",
-        "     E. A rise in the pressure of the aqueous humor">,
+        "     A. Left occipital cortex; left temporal lobe",
+        "     B. Left optic tract; left parietal lobe",
+        "     C. Left occipital cortex; left parietal lobe",
+        "     D. Left optic tract; left temporal lobe",
+        "     E. Right optic tract; right parietal lobe">
+        .because<"An optic tract carries fibers from the two eyes that are not "
+                 "yet lined up point for point, so its lesions often give "
+                 "defects that differ between the eyes; farther back the fibers "
+                 "fall into register, and occipital lesions give defects alike "
+                 "in both eyes. Fibers from the upper half of each retina, which "
+                 "see the lower field, run in the upper part of the optic "
+                 "radiation through the parietal lobe.">(),
     // 92
     question<'D',
         "    Which statement correctly describes the fovea centralis, the small pit",
@@ -114,7 +172,12 @@ inline constexpr QuestionRecord vision[] = {
         "      C. It lies nasal to the optic disc",
         "      D. Its center has only cones; the inner retinal layers are moved aside",
         "      E. Many cones converge on each of its ganglion cells, more than in",
-        "         any other part of the retina">,
+        "         any other part of the retina">
+        .because<"At the center of the fovea the inner retinal layers and the "
+                 "capillaries are pushed aside, so light falls straight on "
+                 "densely packed cones. Each of these cones feeds nearly its own "
+                 "ganglion cell, which gives the sharpest vision in the retina; "
+                 "rods, which serve dim light, are absent there.">(),
 };
 // clang-format on
 
