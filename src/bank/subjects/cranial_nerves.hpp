@@ -16,35 +16,47 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "       B. Vagus nerve; hypoglossal nerve",
         "       C. Glossopharyngeal nerve; vagus nerve",
         "       D. Maxillary division of the trigeminal nerve; facial nerve",
-        "       E. Glossopharyngeal nerve; hypoglossal nerve">,
+        "       E. Glossopharyngeal nerve; hypoglossal nerve">
+        .because<"The glossopharyngeal nerve carries touch from the back of the "
+                 "pharynx to the brain stem, and vagal motor fibers raise the soft "
+                 "palate and tighten the pharynx in reply. The hypoglossal nerve moves "
+                 "only the tongue.">(),
     // 118
     question<'C',
-        "    Which statement about the otic ganglion is correct?",
+        "    Which signs follow a lesion of the left nucleus ambiguus?",
         "",
-        "      A. It receives preganglionic fibers from the Edinger-Westphal nucleus",
-        "         and supplies the sphincter pupillae",
-        "      B. It receives the greater petrosal nerve by way of the nerve of the",
-        "         pterygoid canal, and its fibers supply the lacrimal gland and the",
-        "         glands of the nose and palate",
-        "      C. It relays fibers from the inferior salivatory nucleus, which reach",
-        "         it by the lesser petrosal nerve, to the parotid gland",
-        "      D. It is reached by fibers of the chorda tympani and supplies the",
-        "         submandibular and sublingual glands",
-        "      E. It is a sensory ganglion of the glossopharyngeal nerve, holding the",
-        "         cell bodies of taste fibers from the back of the tongue">,
+        "      A. The uvula is drawn to the left as the palate rises, while the",
+        "         voice and swallowing stay normal",
+        "      B. The uvula is drawn to the left as the palate rises, with a hoarse",
+        "         voice and trouble swallowing",
+        "      C. The uvula is drawn to the right as the palate rises, with a",
+        "         hoarse voice and trouble swallowing",
+        "      D. The uvula is drawn to the right as the palate rises, while the",
+        "         voice and swallowing stay normal",
+        "      E. The palate rises evenly with the uvula in the midline, but the",
+        "         voice is hoarse and the left vocal fold lies still, while",
+        "         swallowing stays normal">
+        .because<"The nucleus ambiguus supplies the muscles that raise the palate, "
+                 "narrow the pharynx and move the vocal folds, so its loss on one side "
+                 "makes the voice hoarse and swallowing hard. The intact levator of "
+                 "the palate then pulls the uvula toward its own side, away from the "
+                 "lesion.">(),
     // 119
     question<'A',
-        "    Taste from the anterior two thirds of the tongue reaches the brain stem",
-        "    by which route, and in which nucleus do these fibers end?",
+        "    Taste fibers from the tongue and the epiglottis enter the brain stem in",
+        "    three cranial nerves. In which nucleus do they end, and where is it?",
         "",
-        "         A. Lingual nerve, chorda tympani and facial nerve, with cell bodies",
-        "            in the geniculate ganglion; solitary nucleus",
-        "         B. Mandibular division of the trigeminal nerve, with cell bodies in",
-        "            the trigeminal ganglion; spinal trigeminal nucleus",
-        "         C. Lingual branches of the glossopharyngeal nerve, with cell bodies",
-        "            in its inferior ganglion; nucleus ambiguus",
-        "         D. Hypoglossal nerve; hypoglossal nucleus",
-        "         E. Vagus nerve; dorsal motor nucleus of the vagus">,
+        "         A. Solitary nucleus, around the tract of the same name in the",
+        "            dorsal medulla",
+        "         B. Main sensory nucleus of the trigeminal nerve, in the lateral",
+        "            part of the pontine tegmentum",
+        "         C. Nucleus ambiguus, deep in the reticular formation of the",
+        "            lateral medulla",
+        "         D. Hypoglossal nucleus, under the floor of the fourth ventricle",
+        "         E. Dorsal motor nucleus of the vagus, in the medulla">
+        .because<"Taste fibers of the facial, glossopharyngeal and vagus nerves run in "
+                 "the solitary tract and end in the rostral part of the nucleus around "
+                 "it. Its caudal part takes in signals from the heart, lungs and gut.">(),
     // 120
     question<'E',
         "    Which muscle is supplied by the trochlear nerve?",
@@ -53,7 +65,11 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "       B. Lateral rectus",
         "       C. Superior rectus",
         "       D. Levator palpebrae superioris",
-        "       E. Superior oblique">,
+        "       E. Superior oblique">
+        .because<"The trochlear nerve supplies a single muscle, the superior oblique, "
+                 "which lowers the eye most when it is turned toward the nose. It is "
+                 "also the only cranial nerve that leaves the brain stem from its "
+                 "dorsal side.">(),
     // 121
     question<'A',
         "    Which nerves form the afferent and efferent limbs of the corneal reflex?",
@@ -62,7 +78,11 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "      B. Optic nerve; oculomotor nerve",
         "      C. Facial nerve; trigeminal nerve",
         "      D. Maxillary division of the trigeminal nerve; oculomotor nerve",
-        "      E. Oculomotor nerve; abducens nerve">,
+        "      E. Oculomotor nerve; abducens nerve">
+        .because<"Touch on the cornea excites fibers of the ophthalmic division, and "
+                 "the brain stem relays it to both facial nuclei, whose orbicularis "
+                 "oculi muscles close both eyes. The oculomotor nerve lifts the lid "
+                 "and so takes no part in closing it.">(),
     // 122
     question<'C',
         "  Side-by-side double vision is worst on gaze to the left, and the left eye",
@@ -72,7 +92,11 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "     B. Right abducens nerve",
         "     C. Left abducens nerve",
         "     D. Left trochlear nerve",
-        "     E. Right oculomotor nerve">,
+        "     E. Right oculomotor nerve">
+        .because<"The abducens nerve moves the eye outward through the lateral rectus, "
+                 "so its palsy leaves that eye turned in. The images lie side by side "
+                 "and part most when the patient looks toward the weak side, here the "
+                 "left.">(),
     // 123
     question<'B',
         "    Weeks after a right hypoglossal nerve lesion the protruded tongue will:",
@@ -81,17 +105,26 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "      B. Deviate to the right, with wasting of the right half",
         "      C. Deviate to the left, with wasting of the right half",
         "      D. Deviate to the left, with no wasting of either half",
-        "      E. Stay in the midline but lose taste on the right half">,
+        "      E. Stay in the midline but lose taste on the right half">
+        .because<"Each genioglossus pushes the tongue forward and toward the opposite "
+                 "side, so when one is paralyzed the healthy one pushes the tongue "
+                 "over to the weak side. A lower motor neuron lesion also wastes the "
+                 "muscle of its own half within weeks.">(),
     // 124
     question<'E',
-        "    A man wakes unable to wrinkle his forehead, close his eye or lift his",
-        "    mouth corner on the right. Where is the lesion most likely?",
+        "    A right facial palsy comes with hyperacusis and loss of taste on the",
+        "    front of the tongue, but tears flow normally. Where is the lesion?",
         "",
-        "      A. Left precentral gyrus",
-        "      B. Left facial nerve",
-        "      C. Right trigeminal nerve",
-        "      D. Right internal capsule",
-        "      E. Right facial nerve">,
+        "      A. In the internal acoustic meatus, beside the vestibulocochlear nerve",
+        "      B. At the geniculate ganglion, where the facial canal bends",
+        "      C. Between the nerve to stapedius and the chorda tympani",
+        "      D. At the stylomastoid foramen, as the nerve leaves the skull",
+        "      E. Between the geniculate ganglion and the nerve to stapedius">
+        .because<"Along the facial canal the nerve gives off, in turn, the greater "
+                 "petrosal nerve for tears at the geniculate ganglion, the nerve to "
+                 "stapedius and then the chorda tympani for taste. Normal tears put "
+                 "the lesion past the ganglion, and hyperacusis puts it above the "
+                 "nerve to stapedius.">(),
     // 125
     question<'D',
         "    Injury to the accessory nerve in the posterior triangle causes:",
@@ -101,8 +134,12 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "      B. Paralysis of the diaphragm on the injured side",
         "      C. Numbness over the ear lobe and the angle of the jaw",
         "      D. A drooping shoulder and weak shrugging on the injured side",
-        "      E. Hoarseness and a weak cough, from paralysis of the vocal fold on",
-        "         the injured side">,
+        "      E. Weak flexion of the elbow, with loss of the biceps tendon reflex",
+        "         on the injured side">
+        .because<"In the posterior triangle the nerve runs close under the skin to the "
+                 "trapezius, whose loss lets the shoulder droop and weakens shrugging. "
+                 "The sternocleidomastoid is usually spared, as its branch leaves "
+                 "higher up.">(),
     // 126
     question<'C',
         "     A posterior communicating artery aneurysm causes a drooping left eyelid",
@@ -117,7 +154,10 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "       D. Loss of vision in the left eye with a pale left optic disc, while",
         "          the left eye still moves fully in every direction and the right",
         "          eye is normal",
-        "       E. Loss of sweating over the left side of the forehead and face">,
+        "       E. Loss of sweating over the left side of the forehead and face">
+        .because<"Only the lateral rectus and the superior oblique still work, so they "
+                 "pull the eye down and out. Turning in and up needs the muscles that "
+                 "are now paralyzed.">(),
 };
 // clang-format on
 
