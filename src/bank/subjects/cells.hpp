@@ -16,27 +16,44 @@ inline constexpr QuestionRecord cells[] = {
         "      B. A dense cluster of excitatory synapses on its surface",
         "      C. Abundant rough endoplasmic reticulum",
         "      D. A larger membrane surface area than the soma",
-        "      E. A high density of voltage-gated sodium channels">,
+        "      E. A high density of voltage-gated sodium channels">
+        .because<"The membrane of the initial segment holds voltage-gated sodium "
+                 "channels at a density many times that of the soma, so its "
+                 "threshold is the lowest in the neuron and summed synaptic "
+                 "potentials fire a spike there first. The segment is bare of "
+                 "myelin, and most excitatory synapses end on the dendrites "
+                 "instead.">(),
     // 136
     question<'D',
-        "    Rabies virus and tetanus toxin taken up at nerve terminals reach the",
-        "    neuron's cell body by which mechanism?",
+        "    Rabies virus that enters nerve endings at a bite wound travels up the",
+        "    axons to the spinal cord and brain. What carries it along the axons?",
         "",
-        "        A. Fast anterograde transport driven by kinesin",
-        "        B. Slow axonal transport along with the cytoskeleton",
-        "        C. Diffusion through the extracellular space of the nerve",
-        "        D. Fast retrograde transport driven by dynein",
-        "        E. Passage through gap junctions with Schwann cells">,
+        "        A. Kinesin motors walking along microtubules",
+        "        B. Slow axonal transport along with the neurofilaments",
+        "        C. Myosin motors walking along actin filaments",
+        "        D. Dynein motors walking along microtubules",
+        "        E. Diffusion through the axoplasm">
+        .because<"In the axon the minus ends of the microtubules point to the cell "
+                 "body, and dynein walks toward them, so it carries cargo from the "
+                 "terminals back to the soma by fast retrograde transport; tetanus "
+                 "toxin and herpes viruses travel the same way. Kinesin moves "
+                 "cargo the opposite way, out toward the terminals.">(),
     // 137
     question<'A',
-        "     In a neuron stained with a basic dye such as cresyl violet, the Nissl",
-        "     substance in the cell body and dendrites is made of:",
+        "     A week after the sciatic nerve is cut, how do the cell bodies of the",
+        "     motor neurons whose axons ran in it look under the microscope?",
         "",
-        "        A. Rough endoplasmic reticulum and free ribosomes",
-        "        B. Stacks of Golgi membranes beside the nucleus",
-        "        C. Bundles of neurofilaments and microtubules",
-        "        D. Clusters of mitochondria and lysosomes",
-        "        E. Granules of lipofuscin, a wear-and-tear pigment">,
+        "        A. Swollen, with dispersed Nissl bodies and an eccentric nucleus",
+        "        B. Shrunken and stained darkly, with a small and dense nucleus",
+        "        C. Normal in size, with intact Nissl bodies and a central nucleus",
+        "        D. Packed with lipofuscin, with the Nissl bodies unchanged",
+        "        E. Split into two smaller neurons, each with its own nucleus">
+        .because<"This is the axon reaction, also called central chromatolysis: "
+                 "the cell body swells as it turns to making proteins for a new "
+                 "axon, its stacks of rough endoplasmic reticulum break up into "
+                 "fine granules, and the nucleus drifts to one side. A shrunken, "
+                 "dark neuron with a dense nucleus is the picture of ischemic "
+                 "injury instead.">(),
     // 138
     question<'D',
         "     Guillain-Barre syndrome slows nerve conduction by damaging which cells?",
@@ -45,7 +62,11 @@ inline constexpr QuestionRecord cells[] = {
         "        B. Astrocytes, which take up the glutamate released at synapses",
         "        C. Microglia, the resident immune cells of the brain and cord",
         "        D. Schwann cells, whose myelin lets impulses leap from node to node",
-        "        E. Satellite cells, which surround the neuron cell bodies in ganglia">,
+        "        E. Satellite cells, which surround the neuron cell bodies in ganglia">
+        .because<"The syndrome is an immune attack on peripheral nerves, aimed "
+                 "mainly at their myelin, which is made by Schwann cells; without "
+                 "it conduction slows or is blocked. Oligodendrocytes make myelin "
+                 "only inside the brain and cord, which the disease spares.">(),
     // 139
     question<'D',
         "     At a chemical synapse, what directly triggers the fusion of synaptic",
@@ -55,7 +76,12 @@ inline constexpr QuestionRecord cells[] = {
         "          B. Potassium leaving the terminal",
         "          C. Binding of transmitter to postsynaptic receptors",
         "          D. Calcium entry through voltage-gated calcium channels",
-        "          E. Reuptake of transmitter into the terminal">,
+        "          E. Reuptake of transmitter into the terminal">
+        .because<"When the action potential depolarizes the terminal, "
+                 "voltage-gated calcium channels open near the docked vesicles, "
+                 "and calcium binding to synaptotagmin sets off fusion through the "
+                 "SNARE proteins. Sodium entry only depolarizes the terminal, and "
+                 "the evoked release fails if calcium is kept out.">(),
     // 140
     question<'C',
         "     A protein-binding dye injected into the blood of an animal stains most",
@@ -66,7 +92,13 @@ inline constexpr QuestionRecord cells[] = {
         "      B. The basal lamina around the capillaries",
         "      C. Tight junctions between capillary endothelial cells",
         "      D. Pericytes wrapped around the capillaries",
-        "      E. Fenestrations in the capillary endothelium">,
+        "      E. Fenestrations in the capillary endothelium">
+        .because<"Brain capillary endothelial cells are sealed to each other by "
+                 "continuous tight junctions and carry few transport vesicles, so "
+                 "proteins cannot pass between or through them. The astrocyte end "
+                 "feet help to induce the barrier but do not themselves hold back "
+                 "large molecules, and the leaky, fenestrated capillaries of the "
+                 "circumventricular organs let the dye in there.">(),
     // 141
     question<'E',
         "      Three weeks after the median nerve is cut at the wrist, a surgeon",
@@ -84,18 +116,25 @@ inline constexpr QuestionRecord cells[] = {
         "           as empty tubes, and none of its Schwann cells has divided or",
         "           moved from its place",
         "        E. Its axons and myelin have broken down, and its Schwann cells have",
-        "           multiplied into columns that guide the regrowing sprouts">,
+        "           multiplied into columns that guide the regrowing sprouts">
+        .because<"Axons die without a soma. Schwann cells clear debris and guide "
+                 "growth.">(),
     // 142
     question<'B',
         "    Which statement about myelin and the cells that form it is correct?",
         "",
         "      A. Myelin is thickest around the thinnest axons",
-        "      B. One oligodendrocyte can form internodes on many separate axons",
+        "      B. Each oligodendrocyte forms internodes on several separate axons",
         "      C. A Schwann cell forms myelin by wrapping its plasma membrane just",
         "         once around the axon",
         "      D. The internodes are shortest on the largest and fastest axons",
         "      E. Myelin raises the electrical capacitance of the membrane of the",
-        "         axon it covers">,
+        "         axon it covers">
+        .because<"An oligodendrocyte sends out many processes, each wrapping one "
+                 "internode of a different axon, while a Schwann cell myelinates a "
+                 "single internode of one axon. Myelin is wound in many layers, "
+                 "thicker on larger axons, and it lowers the capacitance of the "
+                 "membrane.">(),
 };
 // clang-format on
 

@@ -15,7 +15,12 @@ inline constexpr QuestionRecord vessels[] = {
         "          B. Posterior cerebral artery",
         "          C. Basilar artery",
         "          D. Middle cerebral artery",
-        "          E. Vertebral artery">,
+        "          E. Vertebral artery">
+        .because<"These thin branches leave the first part of the middle cerebral "
+                 "artery near its origin and climb steeply into the basal ganglia "
+                 "and the internal capsule. The anterior cerebral artery supplies "
+                 "a smaller medial group, which includes the recurrent artery to "
+                 "the head of the caudate.">(),
     // 128
     question<'B',
         "      A stroke causes weakness and sensory loss in the right leg and foot,",
@@ -25,7 +30,12 @@ inline constexpr QuestionRecord vessels[] = {
         "          B. Left anterior cerebral artery",
         "          C. Left middle cerebral artery",
         "          D. Left posterior cerebral artery",
-        "          E. Right middle cerebral artery">,
+        "          E. Right middle cerebral artery">
+        .because<"The cortex for the leg and foot lies on the medial surface of "
+                 "the hemisphere, in the paracentral lobule, which the anterior "
+                 "cerebral artery supplies. Motor and sensory pathways cross the "
+                 "midline, so a deficit of the right leg points to the left "
+                 "hemisphere.">(),
     // 129
     question<'C',
         "   Which vessel is NOT part of the arterial circle at the base of the brain?",
@@ -34,7 +44,13 @@ inline constexpr QuestionRecord vessels[] = {
         "     B. Posterior communicating artery",
         "     C. Middle cerebral artery, first part",
         "     D. Posterior cerebral artery, first part",
-        "     E. Anterior cerebral artery, first part">,
+        "     E. Anterior cerebral artery, first part">
+        .because<"The circle is made of the anterior communicating artery, the "
+                 "first parts of both anterior and both posterior cerebral "
+                 "arteries, the two posterior communicating arteries and the ends "
+                 "of the internal carotids. The middle cerebral artery carries on "
+                 "from the carotid beyond the circle and runs out into the lateral "
+                 "sulcus.">(),
     // 130
     question<'E',
         "      The posterior inferior cerebellar artery is usually a branch of:",
@@ -43,7 +59,12 @@ inline constexpr QuestionRecord vessels[] = {
         "           B. Internal carotid artery",
         "           C. Posterior cerebral artery",
         "           D. Anterior spinal artery",
-        "           E. Vertebral artery">,
+        "           E. Vertebral artery">
+        .because<"The posterior inferior cerebellar artery usually leaves the "
+                 "vertebral artery shortly before the two vertebrals join at the "
+                 "lower border of the pons. It feeds the dorsolateral medulla and "
+                 "the underside of the cerebellum. The basilar artery gives the "
+                 "anterior inferior and the superior cerebellar arteries instead.">(),
     // 131
     question<'E',
         "       Which cranial nerve runs through the cavernous sinus itself, next to",
@@ -53,16 +74,27 @@ inline constexpr QuestionRecord vessels[] = {
         "         B. Trochlear nerve",
         "         C. Ophthalmic division of the trigeminal nerve",
         "         D. Maxillary division of the trigeminal nerve",
-        "         E. Abducens nerve">,
+        "         E. Abducens nerve">
+        .because<"The abducens nerve lies within the sinus itself, right beside "
+                 "the carotid, so an aneurysm or clot in the sinus often affects "
+                 "it first. The oculomotor and trochlear nerves and the ophthalmic "
+                 "and maxillary divisions of the trigeminal run in the lateral "
+                 "wall, further from the artery.">(),
     // 132
     question<'D',
-        "       Which deficit follows occlusion of the left middle cerebral artery?",
+        "       Hypertensive bleeds within the brain arise most often in which sites?",
         "",
-        "         A. Sudden blindness of the left eye, with no weakness",
-        "         B. Ataxia of the left arm and leg, with nystagmus",
-        "         C. Weakness of both legs, with the arms and face spared",
-        "         D. Weakness and numbness of the right face and arm, with aphasia",
-        "         E. A left homonymous hemianopia, with no weakness">,
+        "         A. Frontal and temporal poles, on the undersurface of the brain",
+        "         B. Corpus callosum, fornix and septum pellucidum",
+        "         C. Cortex and white matter of the occipital and parietal lobes",
+        "         D. Putamen, thalamus, pons and cerebellum",
+        "         E. Medulla and the upper cervical cord">
+        .because<"Years of high pressure damage the walls of the small penetrating "
+                 "arteries that leave the large vessels at a right angle to feed "
+                 "the deep gray matter and brain stem, such as the "
+                 "lenticulostriate branches; tiny Charcot-Bouchard aneurysms may "
+                 "form on them and burst. Bleeds near the surface of the lobes in "
+                 "the elderly come more often from amyloid angiopathy.">(),
     // 133
     question<'A',
         "    An infarct in the territory of the anterior spinal artery damages the",
@@ -72,21 +104,31 @@ inline constexpr QuestionRecord vessels[] = {
         "      B. Pain sensation",
         "      C. Temperature sensation",
         "      D. Voluntary movement of the legs",
-        "      E. Voluntary control of the bladder">,
+        "      E. Voluntary control of the bladder">
+        .because<"The anterior spinal artery feeds about the front two thirds of "
+                 "the cord, with the anterior horns, the corticospinal and "
+                 "spinothalamic tracts and the pathways for the bladder. The back "
+                 "third, with the fibers for vibration and position sense, is fed "
+                 "by the two posterior spinal arteries and escapes.">(),
     // 134
     question<'E',
         "    A woman of 45 has a sudden, severe headache and a stiff neck. A scan",
         "    shows subarachnoid blood from a ruptured saccular (berry) aneurysm.",
         "    Which statement about such aneurysms is correct?",
         "",
-        "      A. Most lie on the small penetrating arteries deep in the basal",
-        "         ganglia and thalamus",
+        "      A. Most lie on the small cortical branches that run over the outer",
+        "         surface of the hemispheres",
         "      B. Most are caused by infected emboli that weaken the artery wall",
-        "      C. Most lie on the cortical branches over the surface of the",
-        "         hemispheres",
+        "      C. Most lie on the basilar artery and the other arteries of the",
+        "         posterior fossa",
         "      D. Most lie on the vertebral arteries before they enter the skull",
-        "      E. Most arise where the large arteries at the base of the brain divide",
-        "         or give off branches">,
+        "      E. Most lie at branch points of the large arteries at the base of",
+        "         the brain">
+        .because<"Saccular aneurysms grow where the muscle layer of the wall is "
+                 "thin, at forks and branch points of the large arteries around "
+                 "the arterial circle, most often at the anterior communicating "
+                 "artery. About nine in ten lie in the carotid territory, so the "
+                 "posterior fossa holds only a minority.">(),
 };
 // clang-format on
 
