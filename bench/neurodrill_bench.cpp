@@ -55,7 +55,7 @@ double key_latency(PtySession& terminal, std::string_view key) {
 }
 
 struct Latencies {
-  std::vector<double> ignored, answer, next_question, echo;
+  std::vector<double> ignored, answer, next_question, echo, explained_answer;
 };
 
 Latencies measure_latencies(int keys) {
@@ -80,6 +80,12 @@ Latencies measure_latencies(int keys) {
   for (int i = 0; i < keys; ++i) {
     result.answer.push_back(key_latency(practice, "a"));
     result.next_question.push_back(key_latency(practice, " "));
+  }
+  PtySession explained({.typed_ahead = "r", .arguments = {"--explain"}});
+  explained.wait_until_idle();
+  for (int i = 0; i < keys; ++i) {
+    result.explained_answer.push_back(key_latency(explained, "a"));
+    key_latency(explained, " ");
   }
   return result;
 }
@@ -151,8 +157,9 @@ struct ScreenBytes {
   Redraw reference;
 };
 
-// An Embryology run, every answer right, screen change by screen change.
-std::vector<ScreenBytes> measure_screen_bytes() {
+// An Embryology run, every answer right, screen change by screen change, with or without the
+// explanations.
+std::vector<ScreenBytes> measure_screen_bytes(bool explain) {
   std::vector<std::string> steps = {"", "s", "e"};
   std::vector<std::string> names = {"title", "subject menu", "question 13"};
   for (QuestionNumber q = 13; q <= 20; ++q) {
@@ -162,14 +169,19 @@ std::vector<ScreenBytes> measure_screen_bytes() {
     names.push_back(q < 20 ? "question " + std::to_string(q + 1) : "summary");
   }
   testing::ScriptedPlatform platform;
+  platform.explain = explain;
   for (const std::string& step : steps) {
     platform.type(step);
   }
-  Program program(platform);
+  Program program(platform, &platform);
   testing::run_scripted(program, run_quiz);
 
   std::vector<ScreenBytes> result;
-  PtySession terminal({});
+  PtySession::Options options;
+  if (explain) {
+    options.arguments = {"--explain"};
+  }
+  PtySession terminal(options);
   std::size_t bytes_before = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     terminal.type(steps[i]);
@@ -238,11 +250,13 @@ void script_practice(testing::ScriptedPlatform& platform, int questions) {
   platform.set_ticks(ticks);
 }
 
-long allocations_in_runs() {
+long allocations_in_runs(bool explain) {
   long total = 0;
   for (const bool random : {false, true}) {
     testing::ScriptedPlatform platform;
     platform.record_grids = false;
+    platform.record_meanings = false;
+    platform.explain = explain;
     if (random) {
       script_practice(platform, 1000);
     } else {
@@ -251,7 +265,7 @@ long allocations_in_runs() {
         platform.type(std::string(1, question_at(q).answer_letter) + " ");
       }
     }
-    Program program(platform);
+    Program program(platform, &platform);
     testing::start_counting_allocations();
     testing::run_scripted(program, run_quiz);
     total += testing::stop_counting_allocations();
@@ -315,10 +329,15 @@ int main(int argc, char** argv) {
                        !row.has_goal || p99 <= echo_p99 + 1000});
   }
 
+  const double explained_p99 = percentile(latency.explained_answer, 0.99);
+  figures.push_back({"explain mode: answer key (explanation painted), 99th percentile",
+                     explained_p99, "us", "echo round trip, 99th percentile", echo_p99,
+                     "within 1000 us of the echo", explained_p99 <= echo_p99 + 1000});
+
   long written = 0;
   long lower_bound = 0;
   bool never_above_full = true;
-  for (const ScreenBytes& step : measure_screen_bytes()) {
+  for (const ScreenBytes& step : measure_screen_bytes(false)) {
     written += step.written;
     lower_bound += step.reference.changed_only;
     never_above_full = never_above_full && step.written <= step.reference.full;
@@ -334,6 +353,17 @@ int main(int argc, char** argv) {
                      static_cast<double>(written) <= 1.5 * static_cast<double>(lower_bound)});
   figures.push_back({"screen changes above a full redraw", never_above_full ? 0.0 : 1.0, "", "-", 0,
                      "none", never_above_full});
+  long explained_written = 0;
+  long explained_lower_bound = 0;
+  for (const ScreenBytes& step : measure_screen_bytes(true)) {
+    explained_written += step.written;
+    explained_lower_bound += step.reference.changed_only;
+  }
+  figures.push_back({"explain mode: bytes for the whole Embryology run",
+                     static_cast<double>(explained_written), "bytes", "changed cells only",
+                     static_cast<double>(explained_lower_bound), "within 1.5 x changed cells",
+                     static_cast<double>(explained_written) <=
+                         1.5 * static_cast<double>(explained_lower_bound)});
 
   const double cpu = cpu_while_waiting_ms(5);
   figures.push_back(
@@ -345,9 +375,13 @@ int main(int argc, char** argv) {
   const double peak = static_cast<double>(peak_memory_kib()) / 1024.0;
   figures.push_back({"peak resident memory over an Embryology run", peak, "MiB", "-", 0,
                      "under 8 MiB", peak < 8});
-  const long heap = allocations_in_runs();
+  const long heap = allocations_in_runs(false);
   figures.push_back({"heap allocations after start-up (subject, 1000 random)",
                      static_cast<double>(heap), "", "-", 0, "none", heap == 0});
+  const long explained_heap = allocations_in_runs(true);
+  figures.push_back({"explain mode: heap allocations during the runs (subject, 1000 random)",
+                     static_cast<double>(explained_heap), "", "-", 0, "none",
+                     explained_heap == 0});
   const auto cost = practice_cost();
   double cheapest = cost.front().second;
   double dearest = cost.front().second;

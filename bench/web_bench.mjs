@@ -127,9 +127,10 @@ const figures = [
   ['web: navigation to the title painted, median of 15', navigation, 'ms', '-', 0, 'under 200 ms',
     navigation < 200],
   ['web: main-thread time over 5 s at the title', idle, 'ms', '-', 0, 'under 50 ms', idle < 50],
-  ['web: size of neurodrill.html', raw, 'KiB', '-', 0, 'under 200 KB', raw * 1024 < 200000],
-  ['web: size of neurodrill.html gzipped', gzipped, 'KiB', '-', 0, 'under 80 KB',
-    gzipped * 1024 < 80000],
+  ['web: size of neurodrill.html, explanations included', raw, 'KiB', '-', 0, 'under 256 KB',
+    raw * 1024 < 256000],
+  ['web: size of neurodrill.html gzipped', gzipped, 'KiB', '-', 0, 'under 100 KB',
+    gzipped * 1024 < 100000],
 ];
 
 const pad = (text, width) => String(text).padEnd(width);
