@@ -37,14 +37,14 @@ inline constexpr QuestionRecord embryology[] = {
         "        E. The central canal">,
     // 16
     question<'C',
-        "    In the developing spinal cord the sulcus limitans separates the alar",
-        "    plate from the basal plate. The basal plate gives rise mainly to:",
+        "    Holoprosencephaly, linked to faulty sonic hedgehog signaling, often",
+        "    comes with close-set eyes and a cleft lip. What failed in development?",
         "",
-        "      A. sensory relay neurons of the dorsal horn",
-        "      B. the roof plate over the central canal",
-        "      C. motor neurons of the ventral horn",
-        "      D. microglia of the spinal gray matter",
-        "      E. the pia mater covering the cord">,
+        "      A. The neurons of the forebrain did not migrate out to form its gyri",
+        "      B. The vermis did not form between the two halves of the cerebellum",
+        "      C. The forebrain did not divide into right and left hemispheres",
+        "      D. The skull sutures fused too early and squeezed the forebrain",
+        "      E. The caudal neuropore did not close at the end of the fourth week">,
     // 17
     question<'D',
         "      Which statement about spina bifida with myelomeningocele is correct?",
@@ -85,14 +85,14 @@ inline constexpr QuestionRecord embryology[] = {
         "         E. Microcephaly">,
     // 20
     question<'E',
-        "       In the embryo, which vesicle of the neural tube later divides to form",
-        "       both the telencephalon and the diencephalon?",
+        "       A newborn with an open myelomeningocele also has the Chiari II",
+        "       malformation. What does this malformation consist of?",
         "",
-        "         A. Rhombencephalon",
-        "         B. Mesencephalon",
-        "         C. Metencephalon",
-        "         D. Myelencephalon",
-        "         E. Prosencephalon">,
+        "         A. A large cyst of the fourth ventricle, with the vermis missing",
+        "         B. A smooth cerebral cortex that lacks its gyri and sulci",
+        "         C. Low cerebellar tonsils, with the vermis and brain stem in place",
+        "         D. Early fusion of the sagittal suture, giving a long, narrow skull",
+        "         E. The vermis and medulla pushed down through the foramen magnum">,
 };
 // clang-format on
 
