@@ -42,6 +42,15 @@ const QuestionRecord& question_at(QuestionNumber number) {
   return question_bank[number - 1];
 }
 
+const SubjectEntry& subject_of(QuestionNumber number) {
+  for (const SubjectEntry& entry : subject_table) {
+    if (number <= entry.last_question) {
+      return entry;
+    }
+  }
+  return subject_table.back();
+}
+
 const SubjectEntry* find_subject(std::string_view key) {
   for (const SubjectEntry& entry : subject_table) {
     if (key.size() == 1 && key[0] == entry.letter) {

@@ -45,6 +45,9 @@ extern const std::array<QuestionRecord, bank_size> question_bank;
 // number runs from 1 to bank_size; callers never pass anything else.
 const QuestionRecord& question_at(QuestionNumber number);
 
+// The subject that holds the question; number runs from 1 to bank_size.
+const SubjectEntry& subject_of(QuestionNumber number);
+
 // The subject whose letter equals the whole key text, or nullptr.
 const SubjectEntry* find_subject(std::string_view key);
 

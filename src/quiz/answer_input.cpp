@@ -24,6 +24,11 @@ void read_answer(Program& program) {
   if (counted) {
     ++state.answered;
   }
+  program.meaning = ScreenMeaning{};
+  program.meaning.kind = ScreenKind::question;
+  program.meaning.question = program.teaching.question;
+  program.meaning.question_row = state.question_row;
+  tell_meaning(program);
   Text key;
   do {
     key = to_upper(wait_key(program.console).key_string);
@@ -33,6 +38,10 @@ void read_answer(Program& program) {
     ++(right ? state.right : state.wrong);
   }
   state.last_correct = right ? 1 : 0;
+  program.teaching.chosen = key[0];
+  if (!right) {
+    program.teaching.misses.record(program.teaching.question, key[0]);
+  }
 }
 
 }  // namespace neurodrill

@@ -2,6 +2,7 @@
 
 #include "console/cp437.hpp"
 #include "quiz/answer_input.hpp"
+#include "quiz/explanation.hpp"
 #include "quiz/summary.hpp"
 
 namespace neurodrill {
@@ -66,8 +67,22 @@ void clear_feedback_band(Program& program) {
 }
 
 void show_feedback(Program& program) {
+  const bool explained = explaining(program) && program.teaching.question > 0;
+  if (explained) {
+    show_explanation(program);
+  }
   clear_feedback_band(program);
   draw_layout(program, program.state.last_correct == 1 ? correct_layout : wrong_layout);
+  ScreenMeaning& meaning = program.meaning;
+  meaning = ScreenMeaning{};
+  meaning.kind = ScreenKind::feedback;
+  meaning.question = program.teaching.question;
+  meaning.question_row = program.state.question_row;
+  meaning.chosen = program.teaching.chosen;
+  meaning.right = program.state.expected_answer.empty() ? 0 : program.state.expected_answer[0];
+  meaning.correct = program.state.last_correct == 1;
+  meaning.explained = explained;
+  tell_meaning(program);
   Console& console = program.console;
   KeyPoll key = wait_key(console);
   set_colour(console, 7, 0);

@@ -19,6 +19,17 @@ void start_up(Program& program) {
   state.prompt_row = static_cast<std::int16_t>(state.feedback_row - 1);
   state.feedback_column = 5;
   state.prompt_column = static_cast<std::int16_t>(state.feedback_column + 40);
+  program.teaching = Teaching{};
+}
+
+void tell_meaning(Program& program) {
+  if (program.sink != nullptr) {
+    program.sink->tell(program.meaning);
+  }
+}
+
+bool explaining(Program& program) {
+  return program.sink != nullptr && program.sink->explain_each_answer();
 }
 
 void end_program(Program& program) {

@@ -6,6 +6,7 @@
 #include "console/panel.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
+#include "quiz/meaning.hpp"
 
 namespace neurodrill {
 
@@ -15,10 +16,6 @@ struct QuizMode {
   static constexpr std::string_view Random = "R";
   static constexpr std::string_view Subjects = "S";
 };
-
-// The counters are 32 bits and stop at their maximum, so that a long random practice can never
-// turn them negative; they would take over a century at one answer a second to get there.
-using AnswerCount = std::uint32_t;
 
 struct QuizState {
   AnswerCount answered = 0;
@@ -36,15 +33,33 @@ struct QuizState {
   std::int16_t last_correct = 0;
 };
 
-// Everything a run changes: one screen, one current panel, one random source, one quiz state.
+// What the run keeps to teach with: the record on the screen, the letter typed for it, and the
+// questions missed so far.
+struct Teaching {
+  QuestionNumber question = 0;
+  char chosen = 0;
+  MissStore misses;
+};
+
+// Everything a run changes: one screen, one current panel, one random source, one quiz state,
+// and what the platform is told of each screen.
 struct Program {
-  explicit Program(Platform& platform) : console{platform, {}} {}
+  explicit Program(Platform& platform, MeaningSink* sink = nullptr)
+      : console{platform, {}}, sink(sink) {}
 
   Console console;
   PanelRect panel;
   RandomSource random;
   QuizState state;
+  Teaching teaching;
+  MeaningSink* sink;
+  ScreenMeaning meaning;
 };
+
+// Tells the platform what the screen now means.
+void tell_meaning(Program& program);
+// Whether the feedback about to be shown explains the answer.
+bool explaining(Program& program);
 
 void start_up(Program& program);
 [[noreturn]] void end_program(Program& program);

@@ -12,6 +12,7 @@ void run_random_practice(Program& program) {
     clear_to_question_origin(program.console, state.question_row, state.question_column);
     const std::int16_t drawn = program.random.draw(program.console.platform);
     state.drawn_question = static_cast<QuestionNumber>(drawn % bank_size + 1);
+    program.teaching.question = state.drawn_question;
     present_question(program.console, state.expected_answer, question_at(state.drawn_question));
     answer_step(program);
   }

@@ -4,6 +4,19 @@
 #include "quiz/summary.hpp"
 
 namespace neurodrill {
+namespace {
+
+constexpr std::array<MenuChoice, subject_table.size()> subject_choices = [] {
+  std::array<MenuChoice, subject_table.size()> choices{};
+  for (std::size_t i = 0; i < subject_table.size(); ++i) {
+    const SubjectEntry& entry = subject_table[i];
+    choices[i] = {entry.letter, entry.name, static_cast<std::uint8_t>(entry.menu_row),
+                  static_cast<std::uint8_t>(entry.menu_column), 1};
+  }
+  return choices;
+}();
+
+}  // namespace
 
 void draw_subject_menu(Program& program) {
   Console& console = program.console;
@@ -30,6 +43,10 @@ void draw_subject_menu(Program& program) {
 void run_subject_menu(Program& program) {
   for (;;) {
     draw_subject_menu(program);
+    program.meaning = ScreenMeaning{};
+    program.meaning.kind = ScreenKind::subject_menu;
+    program.meaning.choices = subject_choices;
+    tell_meaning(program);
     const Text key = to_upper(wait_key(program.console).key_string);
     clear_to_question_origin(program.console, program.state.question_row,
                              program.state.question_column);
@@ -41,6 +58,7 @@ void run_subject_menu(Program& program) {
 
 void run_subject(Program& program, const SubjectEntry& entry) {
   for (QuestionNumber q = entry.first_question; q <= entry.last_question; ++q) {
+    program.teaching.question = q;
     present_question(program.console, program.state.expected_answer, question_at(q));
     answer_step(program);
   }

@@ -60,6 +60,16 @@ void show_summary(Program& program) {
 
 void finish_run(Program& program) {
   show_summary(program);
+  const QuizState& state = program.state;
+  ScreenMeaning& meaning = program.meaning;
+  meaning = ScreenMeaning{};
+  meaning.kind = ScreenKind::summary;
+  meaning.answered = state.answered;
+  meaning.right_answers = state.right;
+  meaning.wrong_answers = state.wrong;
+  meaning.percentage = percentage_right(state.right, state.answered);
+  meaning.misses = program.teaching.misses.in_order();
+  tell_meaning(program);
   end_program(program);
 }
 

@@ -71,10 +71,21 @@ void draw_title_screen(Program& program) {
   }
 }
 
+// The menu's three keys, where their lines stand.
+constexpr MenuChoice title_choices[] = {
+    {'Q', "Quit now", 15, 5, 1},
+    {'R', "A random selection of questions", 17, 5, 3},
+    {'S', "The list of subjects", 21, 5, 2},
+};
+
 }  // namespace
 
 void show_title_menu(Program& program) {
   draw_title_screen(program);
+  program.meaning = ScreenMeaning{};
+  program.meaning.kind = ScreenKind::title;
+  program.meaning.choices = title_choices;
+  tell_meaning(program);
   for (;;) {
     const Text key = to_upper(wait_key(program.console).key_string);
     for (const std::string_view mode : {QuizMode::Quit, QuizMode::Random, QuizMode::Subjects}) {

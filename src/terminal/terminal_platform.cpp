@@ -20,6 +20,7 @@
 
 #include "console/cp437.hpp"
 #include "terminal/key_decoder.hpp"
+#include "terminal/review_text.hpp"
 
 namespace neurodrill {
 namespace {
@@ -498,7 +499,39 @@ void TerminalPlatform::resume() {
 void TerminalPlatform::end_process(int status) {
   leave_cursor_below_picture();
   restore_terminal();
+  if (explain_ && summary_shown_) {
+    print_review();
+  }
   std::exit(status);
+}
+
+void TerminalPlatform::tell(const ScreenMeaning& meaning) {
+  summary_shown_ = meaning.kind == ScreenKind::summary;
+  misses_ = meaning.misses;
+}
+
+// The misses as plain lines in the terminal's own colours, so that they stay in its scroll-back.
+void TerminalPlatform::print_review() {
+  std::array<unsigned char, 1024> bytes{};
+  write_review(misses_, terminal_size().ws_col, [&](std::string_view line) {
+    std::size_t length = 0;
+    for (const char c : line) {
+      const auto code = static_cast<unsigned char>(c);
+      const char32_t glyph = cp437_glyphs[code];
+      if (!utf8_ || glyph < 0x80) {
+        bytes[length++] = static_cast<unsigned char>(utf8_ ? glyph : ascii_fallback[code]);
+      } else if (glyph < 0x800) {
+        bytes[length++] = static_cast<unsigned char>(0xC0 | (glyph >> 6));
+        bytes[length++] = static_cast<unsigned char>(0x80 | (glyph & 0x3F));
+      } else {
+        bytes[length++] = static_cast<unsigned char>(0xE0 | (glyph >> 12));
+        bytes[length++] = static_cast<unsigned char>(0x80 | ((glyph >> 6) & 0x3F));
+        bytes[length++] = static_cast<unsigned char>(0x80 | (glyph & 0x3F));
+      }
+    }
+    bytes[length++] = '\n';
+    write_all(bytes.data(), length);
+  });
 }
 
 }  // namespace neurodrill

@@ -8,12 +8,13 @@
 #include <optional>
 
 #include "console/platform.hpp"
+#include "quiz/meaning.hpp"
 
 namespace neurodrill {
 
 // The console's machine on a Linux terminal, through ncursesw for the display and the
 // terminal's own bytes for the keys.
-class TerminalPlatform final : public Platform {
+class TerminalPlatform final : public Platform, public MeaningSink {
  public:
   // Whether standard input and output are both terminals.
   static bool streams_are_terminals();
@@ -29,11 +30,17 @@ class TerminalPlatform final : public Platform {
   void show(const Screen& screen) override;
   [[noreturn]] void end_process(int status) override;
 
+  void tell(const ScreenMeaning& meaning) override;
+  bool explain_each_answer() override { return explain_; }
+  // Explains each answer, and prints the run's misses below the last screen at a normal end.
+  void set_explain(bool explain) { explain_ = explain; }
+
  private:
   void handle_signals();
   void check_size();
   void draw(bool everything);
   void leave_cursor_below_picture();
+  void print_review();
   void restore_terminal();
   void enter_program_mode();
   [[noreturn]] void die_of(int signal_number);
@@ -54,6 +61,9 @@ class TerminalPlatform final : public Platform {
   std::array<std::uint8_t, 256> pending_{};
   std::size_t pending_length_ = 0;
   long long pending_since_ms_ = 0;
+  bool explain_ = false;
+  bool summary_shown_ = false;
+  std::span<const MissedQuestion> misses_;
 };
 
 }  // namespace neurodrill

@@ -64,9 +64,12 @@ TEST(CommandLine, HelpIsAShortUsageOnStandardOutput) {
   const Finished help = run_program({"--help"});
   EXPECT_EQ(exit_status(help), 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: neurodrill [--help | --version]\n")) << help.out;
+  EXPECT_EQ(run_program({"-h"}).out, help.out);
+  EXPECT_EQ(run_program({"--explain", "--help"}).out, help.out);
+  EXPECT_TRUE(help.out.starts_with("Usage: neurodrill [--explain] | --help | --version\n"))
+      << help.out;
   for (const char* part : {"neuroanatomy", "title screen", "list of subjects", "question",
-                           "feedback", "--version", "'man neurodrill'"}) {
+                           "feedback", "--explain", "--version", "'man neurodrill'"}) {
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
   }
   std::istringstream lines(help.out);
@@ -90,7 +93,8 @@ TEST(CommandLine, AnyOtherArgumentIsRefusedWithStatus2) {
     std::string refused;
   } cases[] = {
       {{"-x"}, "-x"},
-      {{"-h"}, "-h"},
+      {{"-H"}, "-H"},
+      {{"--explain", "-e"}, "-e"},
       {{"--helpx"}, "--helpx"},
       {{"help"}, "help"},
       {{""}, ""},

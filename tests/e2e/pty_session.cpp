@@ -79,7 +79,12 @@ long long shell_write(std::string_view text) {
   // A program that dies of QUIT leaves no core file behind.
   const rlimit no_core{0, 0};
   setrlimit(RLIMIT_CORE, &no_core);
-  execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+  std::vector<char*> argv{const_cast<char*>(options.program.c_str())};
+  for (const std::string& argument : options.arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(options.program.c_str(), argv.data());
   _exit(127);
 }
 

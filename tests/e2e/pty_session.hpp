@@ -37,6 +37,7 @@ class PtySession {
     int columns = 80;
     std::string typed_ahead = {};  // written before the program starts
     std::string program = NEURODRILL_BINARY;
+    std::vector<std::string> arguments = {};
     std::vector<std::pair<std::string, std::string>> environment = {};  // set on top of the above
     bool size_unset = false;  // the terminal reports 0 x 0, as one whose size was never set
     std::vector<int> ignored_signals = {};  // as a wrapper's trap '' leaves them

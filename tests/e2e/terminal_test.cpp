@@ -89,13 +89,15 @@ struct Expected {
   bool ends = false;
 };
 
-Expected in_process(const std::vector<KeyCode>& keys, std::uint32_t tick = 0) {
+Expected in_process(const std::vector<KeyCode>& keys, std::uint32_t tick = 0,
+                    bool explain = false) {
   ScriptedPlatform platform;
   platform.set_ticks({tick});
+  platform.explain = explain;
   for (const KeyCode key : keys) {
     platform.press(key);
   }
-  Program program(platform);
+  Program program(platform, &platform);
   const testing::Outcome outcome = testing::run_scripted(program, run_quiz);
   return {platform.shown.back(), outcome.ended};
 }
@@ -233,6 +235,44 @@ TEST(Terminal, AWholeEmbryologyRunEndsWithItsSummaryAndTheModesRestored) {
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of(typed)).screen, 22)), "");
   expect_terminal_given_back(terminal);
+}
+
+// With --explain the feedback explains the answer, and the misses follow the end as plain lines;
+// without it nothing follows the last screen.
+TEST(Terminal, ExplainShowsTheExplanationAndListsTheMissesAfterTheEnd) {
+  for (const bool explain : {true, false}) {
+    SCOPED_TRACE(explain ? "with --explain" : "without");
+    PtySession::Options options;
+    if (explain) {
+      options.arguments = {"--explain"};
+    }
+    PtySession terminal(options);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("sea");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("sea"), 0, explain).screen), "");
+    const std::size_t before_end = terminal.output_bytes();
+    terminal.type(" b e");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("q");
+    EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
+    const std::string_view after = terminal.output_since(before_end);
+    const std::size_t summary = after.rfind("That gives you about");
+    ASSERT_NE(summary, std::string_view::npos);
+    const std::string_view review = after.substr(summary);
+    const std::size_t first = review.find("1. Question 13, Embryology");
+    const std::size_t second = review.find("2. Question 15, Embryology");
+    if (explain) {
+      EXPECT_NE(review.find("Questions missed: 2"), std::string_view::npos) << review;
+      EXPECT_NE(first, std::string_view::npos);
+      EXPECT_NE(second, std::string_view::npos);
+      EXPECT_LT(first, second);
+      EXPECT_NE(review.find("You chose E:"), std::string_view::npos);
+    } else {
+      EXPECT_EQ(review.find("Question"), std::string_view::npos) << review;
+    }
+    expect_terminal_given_back(terminal);
+  }
 }
 
 TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {

@@ -58,6 +58,12 @@ void ScriptedPlatform::show(const Screen& screen) {
   }
 }
 
+void ScriptedPlatform::tell(const ScreenMeaning& meaning) {
+  if (record_meanings) {
+    meanings.push_back(meaning);
+  }
+}
+
 void ScriptedPlatform::end_process(int status) {
   throw RunEnded{status};
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/platform.hpp"
+#include "quiz/meaning.hpp"
 #include "quiz/quiz_state.hpp"
 
 namespace neurodrill::testing {
@@ -43,7 +44,7 @@ struct RunEnded {
 struct KeysExhausted {};
 
 // Keys typed ahead, a scripted clock, and a record of every grid shown.
-class ScriptedPlatform final : public Platform {
+class ScriptedPlatform final : public Platform, public MeaningSink {
  public:
   ScriptedPlatform();
 
@@ -57,12 +58,17 @@ class ScriptedPlatform final : public Platform {
   std::uint32_t tick_count() override;
   void show(const Screen& screen) override;
   [[noreturn]] void end_process(int status) override;
+  void tell(const ScreenMeaning& meaning) override;
+  bool explain_each_answer() override { return explain; }
 
   bool record_grids = true;  // otherwise only the last grid is kept
   std::vector<Screen> shown;
   Screen last_shown;
   std::size_t shows = 0;
   std::function<void(const Screen&)> on_show;
+  bool explain = false;
+  bool record_meanings = true;
+  std::vector<ScreenMeaning> meanings;  // each told, in order
 
  private:
   std::vector<KeyCode> keys_;
