@@ -15,7 +15,11 @@ inline constexpr QuestionRecord embryology[] = {
         "      B. Paraxial mesoderm",
         "      C. Ectoderm lying over the notochord",
         "      D. The notochord itself",
-        "      E. Lateral plate mesoderm">,
+        "      E. Lateral plate mesoderm">
+        .because<"Signals from the notochord make the ectoderm above it thicken into "
+                 "the neural plate, whose folds then close into the neural tube. The "
+                 "notochord is mesoderm and stays beneath the tube; in the adult it "
+                 "is left only as the center of the intervertebral discs.">(),
     // 14
     question<'B',
         "   Which secondary brain vesicle gives rise to the cerebellum?",
@@ -24,7 +28,11 @@ inline constexpr QuestionRecord embryology[] = {
         "          B. Metencephalon",
         "          C. Mesencephalon",
         "          D. Diencephalon",
-        "          E. Telencephalon">,
+        "          E. Telencephalon">
+        .because<"The rhombencephalon splits into the metencephalon, which forms the "
+                 "pons and the cerebellum, and the myelencephalon, which forms the "
+                 "medulla. The mesencephalon does not divide and becomes the "
+                 "midbrain.">(),
     // 15
     question<'D',
         "     As the brain develops, the lumen of each vesicle becomes part of the",
@@ -34,17 +42,26 @@ inline constexpr QuestionRecord embryology[] = {
         "        B. The third ventricle",
         "        C. The fourth ventricle",
         "        D. The cerebral aqueduct",
-        "        E. The central canal">,
+        "        E. The central canal">
+        .because<"As the walls of the midbrain vesicle thicken, its lumen is "
+                 "squeezed into a narrow channel, the cerebral aqueduct. The lateral "
+                 "ventricles come from the telencephalon, the third from the "
+                 "diencephalon and the fourth from the rhombencephalon.">(),
     // 16
     question<'C',
-        "    In the developing spinal cord the sulcus limitans separates the alar",
-        "    plate from the basal plate. The basal plate gives rise mainly to:",
+        "    Holoprosencephaly, linked to faulty sonic hedgehog signaling, often",
+        "    comes with close-set eyes and a cleft lip. What failed in development?",
         "",
-        "      A. sensory relay neurons of the dorsal horn",
-        "      B. the roof plate over the central canal",
-        "      C. motor neurons of the ventral horn",
-        "      D. microglia of the spinal gray matter",
-        "      E. the pia mater covering the cord">,
+        "      A. The neurons of the forebrain did not migrate out to form its gyri",
+        "      B. The vermis did not form between the two halves of the cerebellum",
+        "      C. The forebrain did not divide into right and left hemispheres",
+        "      D. The skull sutures fused too early and squeezed the forebrain",
+        "      E. The caudal neuropore did not close at the end of the fourth week">
+        .because<"Sonic hedgehog from the midline tissue under the early forebrain "
+                 "is needed for it to split, so when the signal fails the forebrain "
+                 "stays one undivided mass, often with a single ventricle. The same "
+                 "midline signal shapes the face, which is why close-set or even "
+                 "fused eyes and a median cleft lip go with it.">(),
     // 17
     question<'D',
         "      Which statement about spina bifida with myelomeningocele is correct?",
@@ -57,7 +74,12 @@ inline constexpr QuestionRecord embryology[] = {
         "             bladder control is seldom affected",
         "          D. Folic acid before conception lowers its risk, and it raises",
         "             alpha-fetoprotein in the mother's serum",
-        "          E. It arises when neural crest cells fail to migrate">,
+        "          E. It arises when neural crest cells fail to migrate">
+        .because<"Folic acid taken before and early in pregnancy lowers the risk of "
+                 "open neural tube defects, and an open lesion leaks "
+                 "alpha-fetoprotein into the amniotic fluid and so into the mother's "
+                 "blood. In a myelomeningocele the cord and roots lie in the sac, so "
+                 "legs and bladder are usually affected.">(),
     // 18
     question<'C',
         "     Neural crest cells migrate widely and give rise to many cell types. All",
@@ -72,7 +94,11 @@ inline constexpr QuestionRecord embryology[] = {
         "            epinephrine into the blood",
         "         E. Melanocytes that give the skin its color, and the neurons of the",
         "            enteric plexuses that lie within the wall of the gut from the",
-        "            esophagus to the anus">,
+        "            esophagus to the anus">
+        .because<"Oligodendrocytes come from the neural tube itself, like the "
+                 "neurons and astrocytes of the brain and cord. The crest gives "
+                 "peripheral cells instead: spinal and autonomic ganglion neurons, "
+                 "Schwann cells, chromaffin cells and melanocytes.">(),
     // 19
     question<'A',
         "    Failure of the rostral neuropore to close during the fourth week of",
@@ -82,17 +108,26 @@ inline constexpr QuestionRecord embryology[] = {
         "         B. Spina bifida occulta",
         "         C. Craniosynostosis",
         "         D. Agenesis of the corpus callosum",
-        "         E. Microcephaly">,
+        "         E. Microcephaly">
+        .because<"When the cranial end of the neural tube stays open, the exposed "
+                 "forebrain tissue breaks down and the vault of the skull fails to "
+                 "form, and the infant cannot survive. Spina bifida occulta is "
+                 "instead a closed defect of the vertebral arches low in the spine.">(),
     // 20
     question<'E',
-        "       In the embryo, which vesicle of the neural tube later divides to form",
-        "       both the telencephalon and the diencephalon?",
+        "       A newborn with an open myelomeningocele also has the Chiari II",
+        "       malformation. What does this malformation consist of?",
         "",
-        "         A. Rhombencephalon",
-        "         B. Mesencephalon",
-        "         C. Metencephalon",
-        "         D. Myelencephalon",
-        "         E. Prosencephalon">,
+        "         A. A large cyst of the fourth ventricle, with the vermis missing",
+        "         B. A smooth cerebral cortex that lacks its gyri and sulci",
+        "         C. Low cerebellar tonsils, with the vermis and brain stem in place",
+        "         D. Early fusion of the sagittal suture, giving a long, narrow skull",
+        "         E. The vermis and medulla pushed down through the foramen magnum">
+        .because<"In Chiari II the posterior fossa is too small for its contents, so "
+                 "the vermis, the medulla and the fourth ventricle are pushed down "
+                 "into the cervical canal, and hydrocephalus often follows. In "
+                 "Chiari I only the cerebellar tonsils lie low, the spine is closed, "
+                 "and it usually shows in older children or adults.">(),
 };
 // clang-format on
 

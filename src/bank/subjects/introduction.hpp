@@ -9,14 +9,20 @@ namespace neurodrill::subjects {
 inline constexpr QuestionRecord introduction[] = {
     // 1
     question<'E',
-        "    Within the brain and spinal cord, a distinct cluster of neuronal cell",
-        "    bodies that share connections and function is called a:",
+        "    In normal-pressure hydrocephalus of older adults, the ventricles are",
+        "    large but the pressure at lumbar puncture is normal. Its triad is:",
         "",
-        "      A. ganglion",
-        "      B. tract",
-        "      C. fasciculus",
-        "      D. plexus",
-        "      E. nucleus">,
+        "      A. headache on waking, vomiting and swelling of both optic discs",
+        "      B. memory loss, visual hallucinations and swings in alertness",
+        "      C. confusion, drowsiness and headache some weeks after a minor fall",
+        "      D. early falls, a stiff upright neck and a palsy of downward gaze",
+        "      E. a wide-based, magnetic gait, urinary incontinence and dementia">
+        .because<"Fluid gathers in all the ventricles without a lasting rise in "
+                 "pressure, and the stretched white matter around them carries "
+                 "fibers for walking, bladder control and thought. Draining some "
+                 "fluid by lumbar puncture often eases the gait, and a shunt can "
+                 "give lasting help. Headache, vomiting and swollen discs would mean "
+                 "raised pressure.">(),
     // 2
     question<'E',
         "       A young child has a steadily enlarging head. Imaging shows that both",
@@ -32,7 +38,11 @@ inline constexpr QuestionRecord introduction[] = {
         "              as from a subarachnoid hemorrhage",
         "           D. In the central canal of the spinal cord",
         "           E. In the cerebral aqueduct, as from scarring after an infection",
-        "              of the ventricles">,
+        "              of the ventricles">
+        .because<"Only the ventricles upstream of a block swell. With the fourth of "
+                 "normal size, the block must lie between the third ventricle and "
+                 "the fourth; a block at the outlets of the fourth would enlarge it "
+                 "too.">(),
     // 3
     question<'A',
         "      Which meningeal layer dips into every sulcus of the brain?",
@@ -41,7 +51,11 @@ inline constexpr QuestionRecord introduction[] = {
         "         B. Arachnoid mater",
         "         C. Meningeal layer of the dura mater",
         "         D. Periosteal layer of the dura mater",
-        "         E. Dural border cell layer">,
+        "         E. Dural border cell layer">
+        .because<"The pia mater clings to the surface of the brain and follows it "
+                 "down into every sulcus. The arachnoid bridges over the sulci, "
+                 "which leaves the subarachnoid space between the two, and the dura "
+                 "lines the skull.">(),
     // 4
     question<'B',
         "    In the forebrain (cerebrum and diencephalon), rostral to the bend in the",
@@ -51,7 +65,11 @@ inline constexpr QuestionRecord introduction[] = {
         "      B. Superior",
         "      C. Posterior",
         "      D. Inferior",
-        "      E. Medial">,
+        "      E. Medial">
+        .because<"The neuraxis bends forward where the midbrain meets the "
+                 "diencephalon, so in the forebrain the dorsal surface faces the top "
+                 "of the head. In the brain stem and spinal cord, below the bend, "
+                 "dorsal means toward the back.">(),
     // 5
     question<'D',
         "  Which vessel, when torn, gives an epidural hematoma with a lucid interval?",
@@ -60,7 +78,12 @@ inline constexpr QuestionRecord introduction[] = {
         "          B. Internal carotid artery",
         "          C. Middle cerebral artery",
         "          D. Middle meningeal artery",
-        "          E. Lenticulostriate arteries">,
+        "          E. Lenticulostriate arteries">
+        .because<"The middle meningeal artery runs in a groove on the inner table of "
+                 "the skull under the thin bone of the pterion, so a fracture there "
+                 "can tear it. Its blood strips the dura from the bone as the clot "
+                 "slowly grows, which is why the patient may stay lucid for some "
+                 "hours before worsening.">(),
     // 6
     question<'D',
         "     Which statement correctly contrasts the autonomic motor division with",
@@ -74,7 +97,12 @@ inline constexpr QuestionRecord introduction[] = {
         "        D. Autonomic motor pathways use two neurons in series, which",
         "           synapse in a ganglion outside the brain and spinal cord",
         "        E. Autonomic preganglionic neurons have their cell bodies in the",
-        "           dorsal root ganglia of the spinal nerves">,
+        "           dorsal root ganglia of the spinal nerves">
+        .because<"An autonomic command passes from a preganglionic neuron in the "
+                 "brain stem or cord to a second neuron in a ganglion, which then "
+                 "supplies smooth muscle, heart muscle or glands. A somatic motor "
+                 "neuron runs without a break from the brain stem or cord to "
+                 "skeletal muscle and releases acetylcholine there.">(),
     // 7
     question<'B',
         "    Which of the following is part of the central nervous system?",
@@ -87,26 +115,39 @@ inline constexpr QuestionRecord introduction[] = {
         "       C. The paravertebral sympathetic chain, which runs alongside the",
         "          vertebral bodies from the neck to the coccyx",
         "       D. The spinal nerves and their dorsal and ventral rami",
-        "       E. The myenteric and submucosal plexuses of the gut wall">,
+        "       E. The myenteric and submucosal plexuses of the gut wall">
+        .because<"The retina grows out of the embryonic forebrain, so it and the "
+                 "optic nerve belong to the central nervous system, and the nerve is "
+                 "sheathed by the meninges. Ganglia, spinal nerves and the plexuses "
+                 "of the gut all lie outside it.">(),
     // 8
     question<'E',
         "    Which is the classic early sign of herniation of the uncus on one side?",
         "",
-        "      A. Loss of smell in the nostril of the same side",
-        "      B. Loss of the corneal reflex in the eye of the same side",
-        "      C. Deafness in the ear of the same side",
-        "      D. Weak shrugging of the shoulder on the same side",
-        "      E. A dilated pupil, slow to react to light, on the same side">,
+        "      A. The eye on the same side cannot look down when it is turned in",
+        "      B. Loss of the opposite half of the visual field in both eyes",
+        "      C. The eye on the same side cannot be turned outward",
+        "      D. Clumsy, shaky movements of the arm and leg on the same side",
+        "      E. A dilated pupil, slow to react to light, on the same side">
+        .because<"Pressure on the oculomotor nerve first hits the pupil fibers that "
+                 "run near its surface, so the pupil on that side widens and reacts "
+                 "slowly before the eye movements fail. The trochlear nerve and the "
+                 "posterior cerebral artery pass nearby but give no early sign.">(),
     // 9
     question<'B',
-        "    Which fold of dura mater forms a roof over the cerebellum and separates",
-        "    it from the occipital lobes of the cerebral hemispheres?",
+        "    Which fold of dura mater lies between the occipital lobes and the",
+        "    posterior cranial fossa, its free edge curving around the midbrain?",
         "",
         "      A. Falx cerebri",
         "      B. Tentorium cerebelli",
         "      C. Falx cerebelli",
         "      D. Diaphragma sellae",
-        "      E. Trigeminal cave">,
+        "      E. Trigeminal (Meckel's) cave">
+        .because<"The tentorium is a tent-shaped sheet that roofs over the posterior "
+                 "cranial fossa and holds up the occipital lobes, and its free edge "
+                 "bounds the opening through which the midbrain passes. The two "
+                 "falces hang vertically in the midline, and the diaphragma sellae "
+                 "covers the pituitary fossa.">(),
     // 10
     question<'D',
         "     Bridging veins running from the cerebral cortex to the superior",
@@ -119,7 +160,12 @@ inline constexpr QuestionRecord introduction[] = {
         "        C. Within the frontal lobe, as an intracerebral hematoma",
         "        D. Between the dura and the arachnoid, spreading as a crescent over",
         "           the hemisphere",
-        "        E. Beneath the galea of the scalp, outside the skull">,
+        "        E. Beneath the galea of the scalp, outside the skull">
+        .because<"Bridging veins cross the weak boundary between the dura and the "
+                 "arachnoid on their way to the sinus, so their blood splits that "
+                 "boundary and spreads widely over the hemisphere, unchecked by the "
+                 "sutures. A clot outside the dura is instead held to a lens shape "
+                 "where the dura is fixed at the sutures.">(),
     // 11
     question<'A',
         "      Most of the cerebrospinal fluid is secreted by the:",
@@ -128,7 +174,11 @@ inline constexpr QuestionRecord introduction[] = {
         "          B. arachnoid granulations",
         "          C. ependyma of the central canal",
         "          D. pia mater over the cerebral cortex",
-        "          E. dural venous sinuses">,
+        "          E. dural venous sinuses">
+        .because<"The choroid plexuses are tufts of capillaries covered by a "
+                 "secreting epithelium, and those of the lateral ventricles make the "
+                 "largest share of the fluid. The arachnoid granulations do the "
+                 "reverse job, letting the fluid back into the venous sinuses.">(),
     // 12
     question<'E',
         "    Compared with blood, normal cerebrospinal fluid contains:",
@@ -141,7 +191,11 @@ inline constexpr QuestionRecord introduction[] = {
         "          that of blood",
         "       D. little protein but many neutrophils, with glucose as in blood",
         "       E. very little protein and few cells, with glucose about two thirds",
-        "          that of blood">,
+        "          that of blood">
+        .because<"Carriers move glucose from blood into the fluid, so its level "
+                 "follows the blood level at about two thirds, while nearly all "
+                 "plasma protein is held back. Many neutrophils with a low glucose "
+                 "point to bacterial meningitis.">(),
 };
 // clang-format on
 

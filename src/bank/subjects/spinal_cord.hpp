@@ -16,7 +16,11 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "      B. The cord ends near L1 to L2, so the needle enters below its tip",
         "      C. The filum terminale is absent below the L3 vertebra",
         "      D. The dura and arachnoid are missing at this level",
-        "      E. The cauda equina begins only below the L4 vertebra">,
+        "      E. The cauda equina begins only below the L4 vertebra">
+        .because<"In adults the cord usually ends at the disc between L1 and L2, but "
+                 "the subarachnoid space and its roots go on down to about S2. A "
+                 "needle placed lower enters fluid in which the floating roots of "
+                 "the cauda equina slide away from it.">(),
     // 22
     question<'B',
         "      The substantia gelatinosa corresponds to which of Rexed's laminae?",
@@ -26,7 +30,11 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          C. Lamina V, across the neck of the dorsal horn",
         "          D. Lamina VII, the intermediate zone lying between the dorsal and",
         "             ventral horns",
-        "          E. Lamina IX, the columns of motor neurons in the ventral horn">,
+        "          E. Lamina IX, the columns of motor neurons in the ventral horn">
+        .because<"The substantia gelatinosa is lamina II, a pale band of small, "
+                 "densely packed neurons that caps the head of the dorsal horn just "
+                 "under lamina I. It looks pale because few of its fibers are "
+                 "myelinated.">(),
     // 23
     question<'D',
         "     A 30-year-old man is stabbed in the back, and the blade cleanly divides",
@@ -43,7 +51,9 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "       D. Spastic weakness and loss of vibration and position sense on the",
         "          right, with pain and temperature sense lost on the left",
         "       E. Loss of vibration and position sense on both sides, with normal",
-        "          strength and normal pain sensation">,
+        "          strength and normal pain sensation">
+        .because<"The right half of the cord carries movement and position sense for "
+                 "the right leg, but pain and temperature for the left one.">(),
     // 24
     question<'D',
         "    Axons from neurons of Clarke's nucleus form which tract?",
@@ -53,7 +63,12 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "      C. Lateral spinothalamic tract, ascending in the lateral",
         "         funiculus",
         "      D. Dorsal spinocerebellar tract",
-        "      E. Fasciculus gracilis">,
+        "      E. Fasciculus gracilis">
+        .because<"Clarke's nucleus lies at the medial base of the dorsal horn from "
+                 "about C8 to L2 and relays spindle and tendon organ signals from "
+                 "the leg and lower trunk. Its axons stay on the same side and climb "
+                 "the cord to the cerebellum; the arm has its own relay in the "
+                 "medulla.">(),
     // 25
     question<'D',
         "    A woman has painless burns on her hands. Pain and temperature sense are",
@@ -68,7 +83,11 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          cervical dermatomes on both sides",
         "       D. A cavity (syrinx) that widens the center of the cervical cord",
         "          over several segments",
-        "       E. A Brown-Séquard lesion of the left half of the cord">,
+        "       E. A Brown-Séquard lesion of the left half of the cord">
+        .because<"Pain and temperature are lost only at the segments the cavity "
+                 "spans, so the loss forms a band over the arms and shoulders rather "
+                 "than covering all below. The dorsal columns lie at the back of the "
+                 "cord and escape at first, so touch and position sense stay normal.">(),
     // 26
     question<'B',
         "       Preganglionic sympathetic cell bodies lie in which cord segments?",
@@ -77,7 +96,11 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          B. T1 to L2",
         "          C. L3 to S1",
         "          D. S2 to S4",
-        "          E. C3 to C5">,
+        "          E. C3 to C5">
+        .because<"Sympathetic preganglionic neurons form the intermediolateral cell "
+                 "column, the lateral horn, which is present only in the thoracic "
+                 "and upper lumbar segments. The preganglionic parasympathetic "
+                 "neurons of the cord lie in S2 to S4.">(),
     // 27
     question<'B',
         "    In an adult, a fracture of the T10 vertebral body is most likely to",
@@ -87,16 +110,26 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "      B. The L1 and L2 segments",
         "      C. The S2 to S4 segments",
         "      D. The T6 and T7 segments",
-        "      E. The C8 and T1 segments">,
+        "      E. The C8 and T1 segments">
+        .because<"The cord stops growing in length before the spine does, so its "
+                 "segments lie above the vertebrae of the same number, by about "
+                 "three levels in the lower thoracic spine. The roots then run down "
+                 "to their own foramina, and a fracture at T10 meets the upper "
+                 "lumbar segments.">(),
     // 28
     question<'A',
-        "    The cervical and lumbosacral enlargements of the cord mainly reflect:",
+        "    Twitching, wasted hand muscles, brisk reflexes and intact sensation fit:",
         "",
-        "      A. Extra motor neurons and afferent input serving the limbs",
-        "      B. Larger arteries entering the cord to supply the limbs",
-        "      C. Extra sympathetic neurons in the lateral horn",
-        "      D. Extra interneurons for the reflexes of the trunk muscles",
-        "      E. Extra neurons that relay pain from the internal organs">,
+        "      A. amyotrophic lateral sclerosis",
+        "      B. an old attack of poliomyelitis",
+        "      C. multiple sclerosis",
+        "      D. myasthenia gravis",
+        "      E. spinal muscular atrophy">
+        .because<"Amyotrophic lateral sclerosis destroys motor neurons at two levels "
+                 "at once, in the motor cortex and in the brain stem and ventral "
+                 "horns, so one limb can show signs of both kinds side by side. "
+                 "Sensory pathways are spared, unlike in multiple sclerosis, and "
+                 "poliomyelitis kills only the ventral horn cells.">(),
     // 29
     question<'C',
         "      In subacute combined degeneration due to vitamin B12 deficiency, which",
@@ -106,29 +139,44 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "        B. Anterior white commissure and lateral horns",
         "        C. Dorsal columns and lateral corticospinal tracts",
         "        D. Spinothalamic tracts and substantia gelatinosa",
-        "        E. Dorsal root ganglia and Lissauer's tract">,
+        "        E. Dorsal root ganglia and Lissauer's tract">
+        .because<"Vitamin B12 is needed to make and keep myelin, and the long, "
+                 "heavily myelinated fibers of the dorsal and lateral white columns "
+                 "suffer first, mostly in the cervical and upper thoracic cord. The "
+                 "gray matter and the ventral horns are largely spared.">(),
     // 30
     question<'E',
         "     Which finding favors a conus medullaris over a cauda equina lesion?",
         "",
-        "        A. Severe pain shooting down one leg, with weakness and numbness",
-        "           mostly on that side",
+        "        A. Severe burning pain shooting down both legs, worse than the",
+        "           numbness",
         "        B. Loss of the knee jerks on both sides",
-        "        C. Weakness and wasting of one thigh and calf that spread slowly",
-        "           over several months",
-        "        D. Numbness along the outer edge of one foot, the other foot normal",
-        "        E. Early loss of bladder and bowel control, with numbness of the",
-        "           saddle area alike on both sides">,
+        "        C. Weakness and numbness that worsen slowly over months, more on",
+        "           one side than the other",
+        "        D. Weakness of hip flexion and knee extension on both sides",
+        "        E. Early loss of bladder and bowel control, before any weakness",
+        "           of the legs">
+        .because<"The conus holds the sacral segments that control bladder, bowel "
+                 "and the skin of the saddle, so a lesion there upsets those early "
+                 "and on both sides, often with little pain. Lesions of the cauda "
+                 "press on roots, giving severe root pain, patchy one-sided loss "
+                 "and, when L2 to L4 are hit, weak hips and knees with lost knee "
+                 "jerks.">(),
     // 31
     question<'B',
         "     An elderly man with cervical spondylosis falls and hyperextends his",
         "     neck. Which pattern best fits the resulting central cord syndrome?",
         "",
-        "         A. Equal weakness of arms and legs, with sensation entirely normal",
+        "         A. Loss of vibration and position sense, with strength mostly kept",
         "         B. Weakness of the arms much worse than of the legs",
-        "         C. Loss of vibration sense only, with normal strength",
-        "         D. Complete loss of all function below the injury",
-        "         E. Numbness in one arm dermatome alone, with normal strength">,
+        "         C. Pain and tingling down one arm, with strength largely kept",
+        "         D. Weakness of the arm and leg on one side, the other side spared",
+        "         E. Weakness of all four limbs that is about equal in arms and legs">
+        .because<"Hyperextension pinches the cord between bony spurs in front and "
+                 "the buckled ligamentum flavum behind, and its center suffers most. "
+                 "Fibers for the arm lie more medially in the corticospinal tract, "
+                 "nearer the gray matter, than those for the leg, so the arms, the "
+                 "hands above all, are weakest.">(),
     // 32
     question<'D',
         "    In the knee jerk, Ia afferents from quadriceps muscle spindles make",
@@ -138,7 +186,12 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "       B. Renshaw cells in the ventral horn",
         "       C. Preganglionic neurons of the lateral horn",
         "       D. Alpha motor neurons of the quadriceps",
-        "       E. Alpha motor neurons of the hamstrings">,
+        "       E. Alpha motor neurons of the hamstrings">
+        .because<"The knee jerk has a single synapse: stretch of the quadriceps "
+                 "spindles fires Ia fibers that excite the alpha motor neurons of "
+                 "the same muscle, which contracts. The hamstrings relax because Ia "
+                 "branches also excite inhibitory interneurons, so their inhibition "
+                 "takes two synapses.">(),
 };
 // clang-format on
 
