@@ -80,9 +80,6 @@ struct UnexplainedQuestion {
     }
     return explained;
   }
-
-  // Until every record has its explanation.
-  constexpr operator QuestionRecord() const { return record; }
 };
 
 // A record written as its answer letter and its lines in UTF-8.

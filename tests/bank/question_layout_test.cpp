@@ -109,6 +109,61 @@ TEST(HouseWriting, ReaderNamesTheCue) {
   }
 }
 
+TEST(HouseExplanations, EveryRecordHasOneThatKeepsTheRules) {
+  for (QuestionNumber q = 1; q <= bank_size; ++q) {
+    EXPECT_EQ(testing::explanation_rule(question_at(q)), "") << "question " << q;
+  }
+}
+
+TEST(HouseExplanations, ReaderNamesTheBrokenRule) {
+  // A 7-line record with its stem at column 4: ten rows of 72 columns.
+  const std::string long_word(73, 'x');
+  std::string eleven_rows;
+  for (int row = 0; row < 11; ++row) {
+    eleven_rows += std::string(71, 'y') + " ";
+  }
+  eleven_rows.pop_back();
+  std::string ten_rows = eleven_rows.substr(0, 72 * 10 - 1);
+  const struct {
+    std::string explanation;
+    std::string rule;
+  } cases[] = {
+      {"", "has no explanation"},
+      {"Ninety % of them.", "explanation holds the character 37"},
+      {"A \"quoted\" word.", "explanation holds the character 34"},
+      {"Two  blanks.", "explanation has blanks that are not single word gaps"},
+      {"The grey matter.", "explanation spells \"grey\" the British way"},
+      {long_word, "explanation does not fit its 10 rows of 72 columns"},
+      {eleven_rows, "explanation does not fit its 10 rows of 72 columns"},
+      {ten_rows, ""},
+      {"The gray matter of the cord, and its fibers.", ""},
+  };
+  for (const auto& c : cases) {
+    QuestionRecord record =
+        make_record('A', {"    Which is it?", "", "      A. one", "      B. two", "      C. three",
+                          "      D. four", "      E. five"});
+    record.explanation = c.explanation;
+    EXPECT_EQ(testing::explanation_rule(record), c.rule) << c.explanation;
+  }
+}
+
+// Among the records whose options have one longest, the longest is the key in at most 28, so
+// that always choosing the longest gains little over chance.
+TEST(HouseWriting, TheLongestOptionIsSeldomTheKey) {
+  int with_one_longest = 0;
+  int key_longest = 0;
+  for (QuestionNumber q = 1; q <= bank_size; ++q) {
+    const testing::RecordLayout layout = testing::read_layout(question_at(q));
+    const auto& lengths = layout.option_lengths;
+    const auto longest = std::max_element(lengths.begin(), lengths.end());
+    if (std::count(lengths.begin(), lengths.end(), *longest) == 1) {
+      ++with_one_longest;
+      key_longest += longest - lengths.begin() == question_at(q).answer_letter - 'A' ? 1 : 0;
+    }
+  }
+  EXPECT_LE(key_longest, 28) << "of " << with_one_longest << " records with one longest option";
+}
+
 TEST(HouseWriting, ReaderNamesTheBritishSpelling) {
   struct Case {
     std::string_view stem;

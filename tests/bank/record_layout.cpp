@@ -182,21 +182,52 @@ std::string key_form_cue(const QuestionRecord& record) {
   return {};
 }
 
+// The British word part that the text holds, or empty.
+std::string_view british_part(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  for (const std::string_view part : british_word_parts) {
+    if (lower.find(part) != std::string::npos) {
+      return part;
+    }
+  }
+  return {};
+}
+
 std::string british_spelling(const QuestionRecord& record) {
   const auto lines = record_lines(record);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string lower(lines[i]);
-    for (char& c : lower) {
-      if (c >= 'A' && c <= 'Z') {
-        c = static_cast<char>(c - 'A' + 'a');
-      }
+    if (const std::string_view part = british_part(lines[i]); !part.empty()) {
+      return "line " + std::to_string(i + 1) + " spells \"" + std::string(part) +
+             "\" the British way";
     }
-    for (const std::string_view part : british_word_parts) {
-      if (lower.find(part) != std::string::npos) {
-        return "line " + std::to_string(i + 1) + " spells \"" + std::string(part) +
-               "\" the British way";
-      }
+  }
+  return {};
+}
+
+std::string explanation_rule(const QuestionRecord& record) {
+  const std::string_view text = record.explanation;
+  if (text.find_first_not_of(' ') == std::string_view::npos) {
+    return "has no explanation";
+  }
+  for (const char c : text) {
+    if (!allowed_character(static_cast<unsigned char>(c))) {
+      return "explanation holds the character " + std::to_string(static_cast<unsigned char>(c));
     }
+  }
+  if (text.find("  ") != std::string_view::npos || text.front() == ' ' || text.back() == ' ') {
+    return "explanation has blanks that are not single word gaps";
+  }
+  if (const std::string_view part = british_part(text); !part.empty()) {
+    return "explanation spells \"" + std::string(part) + "\" the British way";
+  }
+  if (!explanation_fits(record, bank_question_row)) {
+    return "explanation does not fit its " + std::to_string(explanation_room(record, 2)) +
+           " rows of " + std::to_string(explanation_width(record)) + " columns";
   }
   return {};
 }

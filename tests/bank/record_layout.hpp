@@ -29,4 +29,8 @@ std::string key_form_cue(const QuestionRecord& record);
 // The British spelling that a record's lines hold, or empty.
 std::string british_spelling(const QuestionRecord& record);
 
+// The house rule that a record's explanation breaks, or empty: it must be there, hold only the
+// bank's characters, be spelt the American way and fit between the record and the band.
+std::string explanation_rule(const QuestionRecord& record);
+
 }  // namespace neurodrill::testing
