@@ -27,10 +27,19 @@ struct GoldenCase {
   const char* description;
   std::string keys;
   bool ends;  // with status 0; otherwise the program is left waiting
+  bool explain = false;
 };
 
 TEST(GoldenScreens, EachScreenMatchesItsFixture) {
   const GoldenCase cases[] = {
+      {"explain_correct_13", "explained: C, the right answer to the first Embryology question",
+       "sec", false, true},
+      {"explain_wrong_13", "explained: A, a wrong answer to the first Embryology question", "sea",
+       false, true},
+      {"explain_correct_112", "explained: D, the right answer to the two-paragraph record",
+       "sm" + answer_all("baedb") + "d", false, true},
+      {"explain_wrong_112", "explained: A, a wrong answer to the two-paragraph record",
+       "sm" + answer_all("baedb") + "a", false, true},
       {"title", "the title screen, waiting for Q, R or S", "", false},
       {"title", "Q at the title: the title screen stays", "q", true},
       {"subject_menu_first", "the subject menu on first entry", "s", false},
@@ -50,7 +59,8 @@ TEST(GoldenScreens, EachScreenMatchesItsFixture) {
     SCOPED_TRACE(c.description);
     ScriptedPlatform platform;
     platform.type(c.keys);
-    Program program(platform);
+    platform.explain = c.explain;
+    Program program(platform, &platform);
     const Outcome outcome = testing::run_scripted(program, run_quiz);
     EXPECT_EQ(outcome.ended, c.ends);
     EXPECT_EQ(outcome.waiting, !c.ends);

@@ -4,6 +4,10 @@ import { after, before, test } from 'node:test';
 import { answerAll, differences, launch, open, readFixture, readScreen, type } from './support.mjs';
 
 const cases = [
+  ['explain_correct_13', ['s', 'e', 'c'], false, true],
+  ['explain_wrong_13', ['s', 'e', 'a'], false, true],
+  ['explain_correct_112', ['s', 'm', ...answerAll('baedb'), 'd'], false, true],
+  ['explain_wrong_112', ['s', 'm', ...answerAll('baedb'), 'a'], false, true],
   ['title', [], false],
   ['title', ['q'], true],
   ['subject_menu_first', ['s'], false],
@@ -21,9 +25,9 @@ let browser;
 before(async () => { browser = await launch(); });
 after(() => browser.close());
 
-for (const [fixture, keys, ends] of cases) {
+for (const [fixture, keys, ends, explain = false] of cases) {
   test(`${fixture} after "${keys.join('')}"`, async () => {
-    const { page, log, close } = await open(browser);
+    const { page, log, close } = await open(browser, { explain });
     await type(page, keys);
     const screen = await readScreen(page);
     assert.deepEqual(differences(screen, readFixture(fixture)), []);

@@ -85,16 +85,63 @@ test('keys outside A to E change nothing at a question', async () => {
   assert.deepEqual(differences(screen, readFixture('embryology_first_question')), []);
 });
 
-test('keys the program takes are kept from the browser, others are not', async () => {
+// Records, for each key pressed, whether the page kept it from the browser.
+async function keptFromBrowser(page, keys) {
+  await page.evaluate(() => {
+    window.kept = [];
+    window.addEventListener('keydown', (event) => {
+      window.kept.push([event.key, event.defaultPrevented]);
+    });
+  });
+  for (const key of keys) {
+    await page.keyboard.press(key);
+  }
+  return page.evaluate(() => window.kept);
+}
+
+test('keys the program takes are kept from the browser, and the browser keeps its own', async () => {
+  const { page, close } = await open(browser);
+  assert.deepEqual(await keptFromBrowser(page, ['s', 'e', 'ArrowDown', 'x', 'Home']),
+    [['s', true], ['e', true], ['ArrowDown', true], ['x', true], ['Home', true]]);
+  // At the question, none of the browser's keys is cancelled or reaches the quiz.
+  const browserKeys = ['Control+c', 'Control+f', 'Control+p', 'Control+Minus', 'Control+Equal',
+    'Control+r', 'Control+a', 'Alt+b', 'Alt+d', 'Meta+c', 'F5', 'F6', 'F11', 'F12', 'Tab',
+    'Shift+Tab', 'Control+Shift+i'];
+  const kept = await keptFromBrowser(page, browserKeys);
+  assert.deepEqual(kept.filter(([key]) => !['Control', 'Alt', 'Meta', 'Shift'].includes(key))
+    .filter(([, prevented]) => prevented), []);
+  assert.deepEqual(differences(await readScreen(page), readFixture('embryology_first_question')), []);
+  await close();
+});
+
+test('at the feedback prompt the browser keys do not go on to the next question', async () => {
+  const { page, close } = await open(browser);
+  await type(page, ['s', 'e', 'c']);
+  for (const key of ['Control+c', 'Control+f', 'Control+Minus', 'F5', 'Tab']) {
+    await page.keyboard.press(key);
+  }
+  await page.focus('body');
+  assert.deepEqual(differences(await readScreen(page), readFixture('feedback_correct')), []);
+  await close();
+});
+
+test('a key held down acts once', async () => {
+  const { page, close } = await open(browser);
+  await type(page, ['s', 'e']);
+  await page.keyboard.down('c');
+  for (let i = 0; i < 5; ++i) {
+    await page.dispatchEvent('body', 'keydown', { key: 'c', code: 'KeyC', repeat: true, bubbles: true });
+  }
+  await page.keyboard.up('c');
+  assert.deepEqual(differences(await readScreen(page), readFixture('feedback_correct')), []);
+  await close();
+});
+
+test('text an input method commits reaches the quiz as its keys, in order', async () => {
   const { page, close } = await open(browser);
   await page.evaluate(() => {
-    window.kept = {};
-    window.addEventListener('keydown', (event) => { window.kept[event.key] = event.defaultPrevented; });
+    document.body.dispatchEvent(new CompositionEvent('compositionend', { data: 'sec', bubbles: true }));
   });
-  await type(page, ['s', 'e', 'ArrowDown', 'Tab', 'F5', 'Control+r', 'F7', 'PageDown', 'Shift',
-    'Meta']);
-  const kept = await page.evaluate(() => window.kept);
-  assert.deepEqual(kept, { s: true, e: true, ArrowDown: true, Tab: true, F5: true, Control: false,
-    r: true, F7: true, PageDown: true, Shift: false, Meta: false });
+  assert.deepEqual(differences(await readScreen(page), readFixture('feedback_correct')), []);
   await close();
 });

@@ -1,6 +1,7 @@
 // The page itself: what it loads, its policy, what it paints at a fixed size, what it gives
 // screen readers, its cursor and its keys for touch screens.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
@@ -147,4 +148,54 @@ test('on a touch screen, keys under the screen work every screen', async () => {
   assert.equal((await readScreen(page)).ended, true);
   assert.deepEqual(log.errors, []);
   await close();
+});
+
+// Whether the page still cancels a key, and what it says, where the program cannot run.
+async function failedPage(page) {
+  await page.evaluate(() => {
+    window.cancelled = [];
+    window.addEventListener('keydown', (event) => window.cancelled.push(event.defaultPrevented));
+  });
+  await page.keyboard.press('s');
+  await page.keyboard.press('F5');
+  return {
+    cancelled: await page.evaluate(() => window.cancelled),
+    message: (await page.isVisible('#failure')) ? await page.textContent('#failure') : '',
+  };
+}
+
+test('where WebAssembly is missing, the page says so and leaves the keys to the browser', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => { delete globalThis.WebAssembly; });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(releasePage).href);
+  const { cancelled, message } = await failedPage(page);
+  assert.deepEqual(cancelled, [false, false]);
+  assert.match(message, /cannot run here.*WebAssembly/);
+  await context.close();
+});
+
+test('where a policy blocks WebAssembly, the page says so and leaves the keys to the browser', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const html = readFileSync(releasePage, 'utf8');
+  await page.route('http://neurodrill.test/', (route) => route.fulfill({
+    body: html, contentType: 'text/html',
+    headers: { 'Content-Security-Policy': "script-src 'unsafe-inline'" },
+  }));
+  await page.goto('http://neurodrill.test/');
+  const { cancelled, message } = await failedPage(page);
+  assert.deepEqual(cancelled, [false, false]);
+  assert.match(message, /cannot run here.*wasm-unsafe-eval/);
+  await context.close();
+});
+
+test('without JavaScript the page says that it needs it', async () => {
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(releasePage).href);
+  assert.match(await page.textContent('noscript'), /needs JavaScript/);
+  const box = await page.locator('noscript p').boundingBox();
+  assert.ok(box && box.width > 0 && box.height > 0);
+  await context.close();
 });

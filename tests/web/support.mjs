@@ -21,7 +21,7 @@ export function launch() {
 
 // A page of the browser with its console errors, page errors and requests recorded.
 export async function open(browser, { url = pathToFileURL(testPage).href, ticks, contextOptions,
-  waitUntil = 'load' } = {}) {
+  waitUntil = 'load', explain } = {}) {
   const context = await browser.newContext({ viewport, ...contextOptions });
   const page = await context.newPage();
   const log = { errors: [], requests: [] };
@@ -34,6 +34,15 @@ export async function open(browser, { url = pathToFileURL(testPage).href, ticks,
   page.on('request', (request) => log.requests.push(request.url()));
   if (ticks) {
     await page.addInitScript((list) => { globalThis.neurodrillTicks = list; }, ticks);
+  }
+  if (explain !== undefined) {
+    // As a student's earlier visit left the setting.
+    await page.addInitScript((on) => {
+      if (!sessionStorage.getItem('setting placed')) {
+        sessionStorage.setItem('setting placed', 'yes');
+        localStorage.setItem('neurodrill.explain', on ? 'on' : 'off');
+      }
+    }, explain);
   }
   await page.goto(url, { waitUntil });
   return { page, log, close: () => context.close() };
