@@ -135,10 +135,13 @@ test('the cursor blinks, and stays still for reduced motion', async () => {
 
 test('on a touch screen, keys under the screen work every screen', async () => {
   const { page, log, close } = await open(browser, { contextOptions: { hasTouch: true, isMobile: true } });
-  const tap = (label) => page.locator('#touch-keys button', { hasText: new RegExp(`^${label}$`) }).tap();
+  const tap = async (label) => {
+    await page.waitForTimeout(320);
+    await page.locator('#touch-keys button', { hasText: new RegExp(`^${label}`) }).tap();
+  };
   assert.ok(await page.isVisible('#touch-keys'));
   await tap('S');
-  await tap('E');
+  await tap('E Embryology');
   assert.deepEqual(differences(await readScreen(page), readFixture('embryology_first_question')), []);
   await tap('C');
   assert.deepEqual(differences(await readScreen(page), readFixture('feedback_correct')), []);
