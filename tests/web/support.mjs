@@ -191,18 +191,21 @@ export function summaryFigures(rows) {
   };
 }
 
-// The loopback server of ./web, on a port of its own choosing from the one given.
-export async function serve(folder, firstPort, pageName) {
+// The server of ./web, on a port of its own choosing from the one given, with what it printed
+// on starting.
+export async function serve(folder, firstPort, pageName, options = []) {
   const server = spawn(process.execPath, [resolve(root, 'scripts/serve.mjs'), folder,
-    String(firstPort), pageName], { stdio: ['ignore', 'pipe', 'inherit'] });
+    String(firstPort), pageName, ...options], { stdio: ['ignore', 'pipe', 'inherit'] });
+  let output = '';
   const url = await new Promise((resolveUrl, reject) => {
     server.stdout.on('data', (data) => {
-      const match = data.toString().match(/http:\/\/127\.0\.0\.1:\d+\/\S*/);
+      output += data.toString();
+      const match = output.match(/(http:\/\/127\.0\.0\.1:\d+\/\S*).*\n/);
       if (match) {
-        resolveUrl(match[0]);
+        resolveUrl(match[1]);
       }
     });
-    server.on('exit', () => reject(new Error('the server ended')));
+    server.on('exit', () => reject(new Error(`the server ended: ${output}`)));
   });
-  return { url, stop: () => server.kill() };
+  return { url, output: () => output, stop: () => server.kill() };
 }
