@@ -128,7 +128,7 @@ test('--host serves on the address given and warns in one line that others can r
 test('./web stops before building on an option it does not know', () => {
   const web = resolve(dirname(fileURLToPath(import.meta.url)), '../../web');
   for (const options of [['--bogus'], ['--host'], ['--host', '']]) {
-    const run = spawnSync(web, options, { encoding: 'utf8' });
+    const run = spawnSync(web, options, { encoding: 'utf8', timeout: 20000 });
     assert.equal(run.status, 2, options.join(' '));
     assert.match(run.stderr, /^Usage: \.\/web \[--build\] \[--host ADDRESS\]\n$/);
     assert.equal(run.stdout, '');
