@@ -363,10 +363,14 @@ void TerminalPlatform::check_size() {
   if (height > 0 && width > 0) {
     resizeterm(height, width);
   }
+  const bool was_large_enough = large_enough_;
   large_enough_ = height >= screen_rows && width >= screen_columns;
   if (!large_enough_) {
     message_rows_ = show_size_message(width, height);
     return;
+  }
+  if (!was_large_enough) {
+    tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed without a screen to see answer nothing
   }
   if (have_shown_) {
     // An emulator that brings lines back from its scroll-back as it grows moves the cursor

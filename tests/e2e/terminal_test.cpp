@@ -383,20 +383,38 @@ TEST(Terminal, EscapeAtTheFeedbackPromptContinuesAtOnce) {
   EXPECT_EQ(differences(terminal, in_process({{'s', 0}, {'e', 0}, {'c', 0}, {27, 1}}).screen), "");
 }
 
-TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
-  PtySession terminal({});
-  ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.resize(20, 70);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.type("s");
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(terminal.row_text(0), "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
-  terminal.resize(25, 80);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
-  terminal.resize(30, 100);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
+// Keys typed while the terminal is too small answer no question the student has seen: they are
+// dropped when the screen comes back, by a resize or by fg after a stop from outside, and keys
+// typed after that act as usual.
+TEST(Terminal, TooSmallATerminalDropsTheKeysTypedMeanwhile) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "back at fg" : "back at the resize");
+    PtySession terminal({.typed_ahead = "se"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.resize(20, 70);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(terminal.row_text(0), "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+    if (stopped) {
+      // Not Ctrl-Z, which would flush the key itself.
+      terminal.send_signal(SIGTSTP);
+      ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+      terminal.resize(25, 80);
+      terminal.continue_in_foreground();
+    } else {
+      terminal.resize(25, 80);
+    }
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    EXPECT_EQ(terminal.unread_input(), 0);
+    terminal.type("b");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("seb")).screen), "");
+    terminal.resize(30, 100);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("seb")).screen), "");
+  }
 }
 
 // The lines a shell had shown before the program started, in the emulator's scroll-back.
