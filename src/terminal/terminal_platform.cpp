@@ -337,17 +337,28 @@ void TerminalPlatform::sleep_until_key() {
   }
 }
 
+// A stop waits until every signal noted is read: a CONT noted after it has undone it.
 void TerminalPlatform::handle_signals() {
-  unsigned char signal_number = 0;
-  while (read(signal_pipe[0], &signal_number, 1) == 1) {
+  bool stop = false;
+  for (;;) {
+    unsigned char signal_number = 0;
+    if (read(signal_pipe[0], &signal_number, 1) != 1) {
+      if (!stop) {
+        return;
+      }
+      stop = false;
+      suspend();
+      continue;
+    }
     switch (signal_number) {
       case SIGWINCH:
         check_size();
         break;
       case SIGTSTP:
-        suspend();
+        stop = true;
         break;
       case SIGCONT:
+        stop = false;
         resume();
         break;
       default:

@@ -691,6 +691,28 @@ TEST(Terminal, AfterAStopAndFgTheProgramTakesItsModesAndRepaintsEverything) {
   }
 }
 
+// A stop undone before the program has looked at its signals, as `kill -TSTP pid; kill -CONT
+// pid` at once: both come while a held terminal blocks the drawing of the feedback, and the
+// program goes on running.
+TEST(Terminal, AStopUndoneAtOnceLeavesTheProgramRunning) {
+  PtySession terminal({.typed_ahead = "se"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.hold_output(true);
+  terminal.type("a");
+  ASSERT_TRUE(terminal.wait_until_read());
+  ASSERT_TRUE(terminal.wait_until_asleep());
+  terminal.send_signal(SIGTSTP);
+  ASSERT_TRUE(terminal.wait_until_asleep());  // the signal noted, the write blocked again
+  terminal.send_signal(SIGCONT);
+  ASSERT_TRUE(terminal.wait_until_asleep());
+  terminal.hold_output(false);
+  ASSERT_TRUE(terminal.wait_until_idle(3000));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
+  terminal.type(" ");
+  ASSERT_TRUE(terminal.wait_until_idle(3000));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea ")).screen), "");
+}
+
 // A key whose bytes come in two reads, the second within the escape delay (made long here, so
 // that a busy machine does not matter), is one key.
 TEST(Terminal, AKeySplitBetweenTwoReadsIsOneKey) {
