@@ -496,8 +496,10 @@ void TerminalPlatform::die_of(int signal_number) {
   std::_Exit(128 + signal_number);
 }
 
-// Stops as the shell asked; once continued, the CONT that the pipe holds by then resumes.
+// Stops as the shell asked, its lines to come below the picture; once continued, the CONT that
+// the pipe holds by then resumes.
 void TerminalPlatform::suspend() {
+  leave_cursor_below_picture();
   restore_terminal();
   std::signal(SIGTSTP, SIG_DFL);
   std::raise(SIGTSTP);

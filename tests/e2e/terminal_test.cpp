@@ -691,6 +691,50 @@ TEST(Terminal, AfterAStopAndFgTheProgramTakesItsModesAndRepaintsEverything) {
   }
 }
 
+// The characters of a row of the grid as PtySession::row_text reads the terminal's.
+std::string row_text_of(const Screen& screen, int row) {
+  std::string text;
+  for (const Cell cell : screen.cells[row]) {
+    const char32_t glyph = cp437_glyphs[cell.character];
+    text += glyph < 128 ? static_cast<char>(glyph) : '#';
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Ctrl-Z leaves the cursor at column 0 below the picture, which scrolls up when that is past the
+// bottom row, so that the shell's lines cover nothing of it; after fg the program repaints and
+// goes on.
+TEST(Terminal, CtrlZLeavesTheShellsLinesBelowThePicture) {
+  const struct {
+    const char* name;
+    std::string_view keys;
+    int scrolled;     // by the program and then by the shell's lines
+    int stopped_row;  // where the shell's Stopped line ends up, its prompt below
+  } cases[] = {{"at the title", "", 2, 23}, {"at the feedback prompt", "sec", 3, 23}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = std::string(c.keys)});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type_signal_key("\x1A");
+    ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+    const Screen picture = in_process(codes_of(c.keys)).screen;
+    for (int row = 0; row < screen_rows; ++row) {
+      const int from = row + c.scrolled;
+      const std::string want = row == c.stopped_row ? "[1]+  Stopped                 neurodrill"
+                               : row == c.stopped_row + 1 ? "$"
+                               : from < screen_rows       ? row_text_of(picture, from)
+                                                          : "";
+      EXPECT_EQ(terminal.row_text(row), want) << "row " << row;
+    }
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, picture), "");
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of(std::string(c.keys) + "a")).screen), "");
+  }
+}
+
 // A stop undone before the program has looked at its signals, as `kill -TSTP pid; kill -CONT
 // pid` at once: both come while a held terminal blocks the drawing of the feedback, and the
 // program goes on running.
