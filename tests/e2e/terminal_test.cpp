@@ -735,6 +735,31 @@ TEST(Terminal, CtrlZLeavesTheShellsLinesBelowThePicture) {
   }
 }
 
+// Every Ctrl-Z gives the terminal back, the one after fg as the first, before the shell takes it;
+// every fg takes it again.
+TEST(Terminal, EveryCtrlZGivesTheTerminalBackAndEveryFgTakesItAgain) {
+  PtySession terminal({.typed_ahead = "se"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const termios program_modes = terminal.modes_now();
+  for (const char* stop : {"first stop", "second stop"}) {
+    SCOPED_TRACE(stop);
+    terminal.type_signal_key("\x1A");
+    ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+    EXPECT_TRUE(testing::same_modes(terminal.modes_at_stop(), terminal.modes_before()));
+    EXPECT_TRUE(terminal.cursor_visible());
+    const TerminalCell prompt = terminal.probe_pen();
+    EXPECT_EQ(prompt.foreground, -1);
+    EXPECT_EQ(prompt.background, -1);
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), program_modes));
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+  }
+  terminal.type("a");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
+}
+
 // A stop undone before the program has looked at its signals, as `kill -TSTP pid; kill -CONT
 // pid` at once: both come while a held terminal blocks the drawing of the feedback, and the
 // program goes on running.
@@ -803,6 +828,30 @@ TEST(Terminal, SignalsDuringBlockedWritesAtTheEndLoseNothing) {
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of("q")).screen, 24)), "");
   expect_terminal_given_back(terminal);
+}
+
+// A terminal left non-blocking that cannot keep up at the end: the program waits for room, and
+// the colours, the cursor and the modes are still given back whole.
+TEST(Terminal, TheEndIsWrittenWholeToANonBlockingTerminalThatCannotKeepUp) {
+  for (const bool by_signal : {false, true}) {
+    SCOPED_TRACE(by_signal ? "SIGTERM at a question" : "Q at the title");
+    PtySession terminal({.typed_ahead = by_signal ? "se" : "", .non_blocking = true});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.hold_output(true);
+    if (by_signal) {
+      terminal.send_signal(SIGTERM);
+    } else {
+      terminal.type("q");
+      ASSERT_TRUE(terminal.wait_until_read());
+    }
+    EXPECT_TRUE(terminal.wait_until_asleep(3000));  // waiting for room, not ended
+    terminal.hold_output(false);
+    const std::optional<int> status = terminal.wait_for_exit();
+    EXPECT_TRUE(by_signal ? killed_by(status, SIGTERM) : exited_with(status, 0));
+    const Screen last = in_process(codes_of(by_signal ? "se" : "q")).screen;
+    EXPECT_EQ(differences(terminal, ended_at(last, by_signal ? 9 : 24)), "");
+    expect_terminal_given_back(terminal);
+  }
 }
 
 TEST(Terminal, FewerColoursAndNoUtf8) {
