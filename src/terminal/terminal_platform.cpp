@@ -337,17 +337,28 @@ void TerminalPlatform::sleep_until_key() {
   }
 }
 
+// A stop waits until every signal noted is read: a CONT noted after it has undone it.
 void TerminalPlatform::handle_signals() {
-  unsigned char signal_number = 0;
-  while (read(signal_pipe[0], &signal_number, 1) == 1) {
+  bool stop = false;
+  for (;;) {
+    unsigned char signal_number = 0;
+    if (read(signal_pipe[0], &signal_number, 1) != 1) {
+      if (!stop) {
+        return;
+      }
+      stop = false;
+      suspend();
+      continue;
+    }
     switch (signal_number) {
       case SIGWINCH:
         check_size();
         break;
       case SIGTSTP:
-        suspend();
+        stop = true;
         break;
       case SIGCONT:
+        stop = false;
         resume();
         break;
       default:
@@ -363,10 +374,14 @@ void TerminalPlatform::check_size() {
   if (height > 0 && width > 0) {
     resizeterm(height, width);
   }
+  const bool was_large_enough = large_enough_;
   large_enough_ = height >= screen_rows && width >= screen_columns;
   if (!large_enough_) {
     message_rows_ = show_size_message(width, height);
     return;
+  }
+  if (!was_large_enough) {
+    tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed without a screen to see answer nothing
   }
   if (have_shown_) {
     // An emulator that brings lines back from its scroll-back as it grows moves the cursor
@@ -481,8 +496,10 @@ void TerminalPlatform::die_of(int signal_number) {
   std::_Exit(128 + signal_number);
 }
 
-// Stops as the shell asked; once continued, the CONT that the pipe holds by then resumes.
+// Stops as the shell asked, its lines to come below the picture; once continued, the CONT that
+// the pipe holds by then resumes.
 void TerminalPlatform::suspend() {
+  leave_cursor_below_picture();
   restore_terminal();
   std::signal(SIGTSTP, SIG_DFL);
   std::raise(SIGTSTP);

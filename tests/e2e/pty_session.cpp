@@ -53,6 +53,7 @@ struct ShellReport {
   long long shell_wrote = 0;    // bytes the shell has written to the terminal so far
   long long program_wrote = 0;  // at the end: the bytes the program wrote, to every file
   long peak_resident_kib = 0;
+  termios job_modes{};  // at a stop: the modes that the program left
 };
 
 // The shell's lines on a stop and an fg, so that the program comes back to a changed screen.
@@ -75,6 +76,9 @@ long long shell_write(std::string_view text) {
   sigprocmask(SIG_SETMASK, &mask, nullptr);
   for (const int signal_number : options.ignored_signals) {
     signal(signal_number, SIG_IGN);
+  }
+  if (options.non_blocking) {
+    fcntl(STDOUT_FILENO, F_SETFL, fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK);
   }
   // A program that dies of QUIT leaves no core file behind.
   const rlimit no_core{0, 0};
@@ -159,6 +163,7 @@ long long shell_write(std::string_view text) {
       if (change.si_code == CLD_STOPPED) {
         waitid(P_PID, static_cast<id_t>(program), &change, WSTOPPED | WNOHANG);
         tcsetpgrp(STDIN_FILENO, getpgrp());
+        tcgetattr(STDIN_FILENO, &report.job_modes);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &shell_modes);
         stopped = true;
         report.shell_wrote += shell_write(stopped_line);
@@ -293,9 +298,9 @@ void PtySession::drain(int wait_ms) {
 }
 
 // Waiting for a key: asleep in poll without a time limit, no signal pending, and every byte
-// typed read (or, on a terminal too small, only the signal pipe watched while keys wait).
-// Bytes written to the terminal reach the program's side a little later, so what it has
-// read is counted as well as what is still queued.
+// typed read (or, on a terminal too small, only the signal pipe watched while keys wait, every
+// byte typed read or queued). Bytes written to the terminal reach the program's side a little
+// later, so what it has read is counted as well as what is still queued.
 bool PtySession::idle() const {
   std::ifstream file("/proc/" + std::to_string(program_) + "/syscall");
   long number = -1;
@@ -313,13 +318,17 @@ bool PtySession::idle() const {
       proc_value(program_, "status", "ShdPnd:", 16) != 0) {
     return false;
   }
-  if (count == "0x1" || too_small_) {
-    return true;  // keys wait unread while the terminal is too small
+  if (count == "0x1") {
+    return true;
   }
   int unread = 0;
   ioctl(slave_, FIONREAD, &unread);
   const long long read_so_far = proc_value(program_, "io", "rchar:", 10);
-  return unread == 0 && read_so_far >= read_mark_ + static_cast<long long>(typed_since_mark_);
+  const long long typed = read_mark_ + static_cast<long long>(typed_since_mark_);
+  if (too_small_) {
+    return read_so_far + unread >= typed;  // keys wait unread while the terminal is too small
+  }
+  return unread == 0 && read_so_far >= typed;
 }
 
 // Once the program has ended, keys still arriving are echoed by the terminal after its last
@@ -330,6 +339,7 @@ bool PtySession::reap() {
   while (!exited_ && read(reports_, &report, sizeof report) == sizeof report) {
     if (report.kind == ShellReport::stopped) {
       stopped_by_ = report.value;
+      modes_at_stop_ = report.job_modes;
       continue;
     }
     if (report.kind == ShellReport::continued) {
@@ -448,6 +458,28 @@ int PtySession::pop_line(int columns, VTermScreenCell* cells, void* session) {
 
 void PtySession::emulate_output(std::string_view bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
+}
+
+bool PtySession::wait_until_asleep(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!exited_ && Clock::now() < deadline) {
+    drain(1);
+    if (reap()) {
+      return false;
+    }
+    std::ifstream status("/proc/" + std::to_string(program_) + "/status");
+    bool sleeping = false;
+    bool pending = false;
+    for (std::string line; std::getline(status, line);) {
+      sleeping = sleeping || line.starts_with("State:\tS");
+      pending = pending || ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
+                            std::stoull(line.substr(7), nullptr, 16) != 0);
+    }
+    if (sleeping && !pending) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<int> PtySession::wait_for_stop(int timeout_ms) {

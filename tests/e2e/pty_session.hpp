@@ -42,6 +42,7 @@ class PtySession {
     bool size_unset = false;  // the terminal reports 0 x 0, as one whose size was never set
     std::vector<int> ignored_signals = {};  // as a wrapper's trap '' leaves them
     std::string escape_delay = {};          // ESCDELAY in milliseconds, or unset
+    bool non_blocking = false;  // the terminal opened non-blocking, as some callers leave it
   };
 
   explicit PtySession(const Options& options);
@@ -58,6 +59,9 @@ class PtySession {
   bool wait_until_read(int timeout_ms = 10000);
   // The wait status once the program has ended, or none after the timeout.
   std::optional<int> wait_for_exit(int timeout_ms = 10000);
+  // Until the program sleeps with no signal pending, as in a write that the terminal holds up;
+  // false after the timeout or once it has ended.
+  bool wait_until_asleep(int timeout_ms = 10000);
   // The signal that stopped the program, once the shell has the terminal again, or none after
   // the timeout or an end.
   std::optional<int> wait_for_stop(int timeout_ms = 10000);
@@ -101,6 +105,8 @@ class PtySession {
   // Bytes typed and not yet read from the terminal.
   int unread_input() const;
   const termios& modes_before() const { return modes_before_; }
+  // The modes that the program left at its last stop, before the shell set its own.
+  const termios& modes_at_stop() const { return modes_at_stop_; }
 
  private:
   void drain(int wait_ms);
@@ -122,6 +128,7 @@ class PtySession {
   bool exited_ = false;
   int status_ = 0;
   termios modes_before_{};
+  termios modes_at_stop_{};
   long long read_mark_ = 0;  // bytes the program had read when typing began
   std::size_t typed_since_mark_ = 0;
   std::string output_;  // everything read from the terminal

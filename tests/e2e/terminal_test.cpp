@@ -383,20 +383,38 @@ TEST(Terminal, EscapeAtTheFeedbackPromptContinuesAtOnce) {
   EXPECT_EQ(differences(terminal, in_process({{'s', 0}, {'e', 0}, {'c', 0}, {27, 1}}).screen), "");
 }
 
-TEST(Terminal, TooSmallATerminalWaitsWithTheKeysUnread) {
-  PtySession terminal({});
-  ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.resize(20, 70);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  terminal.type("s");
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(terminal.row_text(0), "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
-  terminal.resize(25, 80);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
-  terminal.resize(30, 100);
-  ASSERT_TRUE(terminal.wait_until_idle());
-  EXPECT_EQ(differences(terminal, in_process(codes_of("s")).screen), "");
+// Keys typed while the terminal is too small answer no question the student has seen: they are
+// dropped when the screen comes back, by a resize or by fg after a stop from outside, and keys
+// typed after that act as usual.
+TEST(Terminal, TooSmallATerminalDropsTheKeysTypedMeanwhile) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "back at fg" : "back at the resize");
+    PtySession terminal({.typed_ahead = "se"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.resize(20, 70);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(terminal.row_text(0), "NEURODRILL needs a terminal of 80 x 25; this one is 70 x 20.");
+    if (stopped) {
+      // Not Ctrl-Z, which would flush the key itself.
+      terminal.send_signal(SIGTSTP);
+      ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+      terminal.resize(25, 80);
+      terminal.continue_in_foreground();
+    } else {
+      terminal.resize(25, 80);
+    }
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+    EXPECT_EQ(terminal.unread_input(), 0);
+    terminal.type("b");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("seb")).screen), "");
+    terminal.resize(30, 100);
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of("seb")).screen), "");
+  }
 }
 
 // The lines a shell had shown before the program started, in the emulator's scroll-back.
@@ -673,6 +691,97 @@ TEST(Terminal, AfterAStopAndFgTheProgramTakesItsModesAndRepaintsEverything) {
   }
 }
 
+// The characters of a row of the grid as PtySession::row_text reads the terminal's.
+std::string row_text_of(const Screen& screen, int row) {
+  std::string text;
+  for (const Cell cell : screen.cells[row]) {
+    const char32_t glyph = cp437_glyphs[cell.character];
+    text += glyph < 128 ? static_cast<char>(glyph) : '#';
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Ctrl-Z leaves the cursor at column 0 below the picture, which scrolls up when that is past the
+// bottom row, so that the shell's lines cover nothing of it; after fg the program repaints and
+// goes on.
+TEST(Terminal, CtrlZLeavesTheShellsLinesBelowThePicture) {
+  const struct {
+    const char* name;
+    std::string_view keys;
+    int scrolled;     // by the program and then by the shell's lines
+    int stopped_row;  // where the shell's Stopped line ends up, its prompt below
+  } cases[] = {{"at the title", "", 2, 23}, {"at the feedback prompt", "sec", 3, 23}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession terminal({.typed_ahead = std::string(c.keys)});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type_signal_key("\x1A");
+    ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+    const Screen picture = in_process(codes_of(c.keys)).screen;
+    for (int row = 0; row < screen_rows; ++row) {
+      const int from = row + c.scrolled;
+      const std::string want = row == c.stopped_row ? "[1]+  Stopped                 neurodrill"
+                               : row == c.stopped_row + 1 ? "$"
+                               : from < screen_rows       ? row_text_of(picture, from)
+                                                          : "";
+      EXPECT_EQ(terminal.row_text(row), want) << "row " << row;
+    }
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, picture), "");
+    terminal.type("a");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_EQ(differences(terminal, in_process(codes_of(std::string(c.keys) + "a")).screen), "");
+  }
+}
+
+// Every Ctrl-Z gives the terminal back, the one after fg as the first, before the shell takes it;
+// every fg takes it again.
+TEST(Terminal, EveryCtrlZGivesTheTerminalBackAndEveryFgTakesItAgain) {
+  PtySession terminal({.typed_ahead = "se"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const termios program_modes = terminal.modes_now();
+  for (const char* stop : {"first stop", "second stop"}) {
+    SCOPED_TRACE(stop);
+    terminal.type_signal_key("\x1A");
+    ASSERT_EQ(terminal.wait_for_stop(3000), SIGTSTP);
+    EXPECT_TRUE(testing::same_modes(terminal.modes_at_stop(), terminal.modes_before()));
+    EXPECT_TRUE(terminal.cursor_visible());
+    const TerminalCell prompt = terminal.probe_pen();
+    EXPECT_EQ(prompt.foreground, -1);
+    EXPECT_EQ(prompt.background, -1);
+    terminal.continue_in_foreground();
+    ASSERT_TRUE(terminal.wait_until_idle());
+    EXPECT_TRUE(testing::same_modes(terminal.modes_now(), program_modes));
+    EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+  }
+  terminal.type("a");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
+}
+
+// A stop undone before the program has looked at its signals, as `kill -TSTP pid; kill -CONT
+// pid` at once: both come while a held terminal blocks the drawing of the feedback, and the
+// program goes on running.
+TEST(Terminal, AStopUndoneAtOnceLeavesTheProgramRunning) {
+  PtySession terminal({.typed_ahead = "se"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.hold_output(true);
+  terminal.type("a");
+  ASSERT_TRUE(terminal.wait_until_read());
+  ASSERT_TRUE(terminal.wait_until_asleep());
+  terminal.send_signal(SIGTSTP);
+  ASSERT_TRUE(terminal.wait_until_asleep());  // the signal noted, the write blocked again
+  terminal.send_signal(SIGCONT);
+  ASSERT_TRUE(terminal.wait_until_asleep());
+  terminal.hold_output(false);
+  ASSERT_TRUE(terminal.wait_until_idle(3000));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea")).screen), "");
+  terminal.type(" ");
+  ASSERT_TRUE(terminal.wait_until_idle(3000));
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sea ")).screen), "");
+}
+
 // A key whose bytes come in two reads, the second within the escape delay (made long here, so
 // that a busy machine does not matter), is one key.
 TEST(Terminal, AKeySplitBetweenTwoReadsIsOneKey) {
@@ -719,6 +828,30 @@ TEST(Terminal, SignalsDuringBlockedWritesAtTheEndLoseNothing) {
   EXPECT_TRUE(exited_with(terminal.wait_for_exit(), 0));
   EXPECT_EQ(differences(terminal, ended_at(in_process(codes_of("q")).screen, 24)), "");
   expect_terminal_given_back(terminal);
+}
+
+// A terminal left non-blocking that cannot keep up at the end: the program waits for room, and
+// the colours, the cursor and the modes are still given back whole.
+TEST(Terminal, TheEndIsWrittenWholeToANonBlockingTerminalThatCannotKeepUp) {
+  for (const bool by_signal : {false, true}) {
+    SCOPED_TRACE(by_signal ? "SIGTERM at a question" : "Q at the title");
+    PtySession terminal({.typed_ahead = by_signal ? "se" : "", .non_blocking = true});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.hold_output(true);
+    if (by_signal) {
+      terminal.send_signal(SIGTERM);
+    } else {
+      terminal.type("q");
+      ASSERT_TRUE(terminal.wait_until_read());
+    }
+    EXPECT_TRUE(terminal.wait_until_asleep(3000));  // waiting for room, not ended
+    terminal.hold_output(false);
+    const std::optional<int> status = terminal.wait_for_exit();
+    EXPECT_TRUE(by_signal ? killed_by(status, SIGTERM) : exited_with(status, 0));
+    const Screen last = in_process(codes_of(by_signal ? "se" : "q")).screen;
+    EXPECT_EQ(differences(terminal, ended_at(last, by_signal ? 9 : 24)), "");
+    expect_terminal_given_back(terminal);
+  }
 }
 
 TEST(Terminal, FewerColoursAndNoUtf8) {
