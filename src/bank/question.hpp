@@ -90,10 +90,4 @@ constexpr std::span<const std::string_view> record_lines(const QuestionRecord& r
   return {record.lines.data(), record.line_count};
 }
 
-// Makes the record's letter the expected answer, then prints its lines from the cursor on.
-void present_question(Console& console, Text& expected_answer, const QuestionRecord& record);
-
-// A blank screen in colour 7 on 0 with the cursor at the question origin.
-void clear_to_question_origin(Console& console, int question_row, int question_column);
-
 }  // namespace neurodrill

@@ -2,6 +2,7 @@
 
 #include "bank/catalogue.hpp"
 #include "quiz/feedback.hpp"
+#include "quiz/question_screen.hpp"
 
 namespace neurodrill {
 

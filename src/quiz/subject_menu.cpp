@@ -1,6 +1,7 @@
 #include "quiz/subject_menu.hpp"
 
 #include "quiz/feedback.hpp"
+#include "quiz/question_screen.hpp"
 #include "quiz/summary.hpp"
 
 namespace neurodrill {

@@ -1,4 +1,4 @@
-#include "bank/question.hpp"
+#include "quiz/question_screen.hpp"
 
 namespace neurodrill {
 
