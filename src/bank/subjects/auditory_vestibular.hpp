@@ -30,11 +30,11 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "      Neurons of the medial superior olive help to locate a sound source",
         "      in the horizontal plane. Which cue do they chiefly detect?",
         "",
-        "           A. The difference in loudness of the sound between the ears",
+        "           A. A difference in loudness between the two ears",
         "           B. The filtering of the sound by the folds of the outer ear",
-        "           C. The total duration of the sound at each ear",
-        "           D. The difference in arrival time of the sound at the ears",
-        "           E. The pitch of the sound heard by each ear">
+        "           C. A difference in duration between the two ears",
+        "           D. A difference in arrival time between the two ears",
+        "           E. A difference in pitch between the two ears">
         .because<"These neurons fire most when their inputs arrive together, so they act as "
                  "detectors of the tiny delays with which a sound reaches one ear after the "
                  "other, the main cue for low tones. Differences in loudness, which matter "
@@ -67,7 +67,9 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         .because<"Many fibers from the cochlear nuclei cross in the trapezoid body while "
                  "others stay on their own side, and both streams ascend in the lateral "
                  "lemnisci. Each auditory cortex thus hears both ears, mostly the opposite "
-                 "one, and the other cortex still serves both after an infarct.">(),
+                 "one, and the other cortex still serves both after an infarct. Each "
+                 "cochlear nerve, by contrast, ends only in the cochlear nuclei of its own "
+                 "side.">(),
     // 79
     question<'B',
         "      A patient has a purely conductive hearing loss in the left ear. Which",
@@ -115,19 +117,19 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
                  "and straight-line acceleration instead.">(),
     // 82
     question<'C',
-        "      Which bundle carries the main pathway of the vestibulo-ocular reflex",
-        "      from the vestibular nuclei to the nuclei of nerves III, IV and VI?",
+        "      After weeks of gentamicin, a woman has lost the vestibulo-ocular",
+        "      reflex on both sides. What is she most likely to notice?",
         "",
-        "         A. Lateral lemniscus",
-        "         B. Medial lemniscus",
-        "         C. Medial longitudinal fasciculus",
-        "         D. Dorsal longitudinal fasciculus",
-        "         E. Lateral vestibulospinal tract">
-        .because<"Vestibular nuclei send their axons up this bundle to the nuclei of the eye "
-                 "muscles, so the eyes turn against the head and gaze stays steady. The "
-                 "lateral and medial lemnisci carry signals for hearing and touch toward the "
-                 "midbrain and thalamus, and the dorsal longitudinal fasciculus serves the "
-                 "hypothalamus.">(),
+        "         A. Double vision whenever she looks to either side",
+        "         B. Drooping of both eyelids that worsens as the day goes on",
+        "         C. Objects seem to jump and blur with each step she takes",
+        "         D. A dark patch in the center of the field of each eye",
+        "         E. Eyes that cannot follow a slowly moving target">
+        .because<"The reflex turns the eyes against each movement of the head, at the "
+                 "same speed, so that the image holds still on the retina. Without it, "
+                 "every step jolts the image across the retina and the scene seems to "
+                 "bounce, while vision stays clear with the head at rest. Following a "
+                 "moving target is the work of another system and is kept.">(),
 };
 // clang-format on
 

@@ -18,9 +18,9 @@ inline constexpr QuestionRecord brain_stem[] = {
         "             D. Contralateral face, trunk and limbs",
         "             E. Face on both sides, with the trunk and limbs spared">
         .because<"In the dorsolateral medulla the fibers that carry pain from the face "
-                 "have not yet crossed, while the pathway for pain from the trunk and "
-                 "limbs already serves the opposite side. One lesion there therefore "
-                 "splits the loss between the two sides.">(),
+                 "have not yet crossed, while the neighboring tract for pain from the "
+                 "trunk and limbs carries signals from the other half of the body. One "
+                 "lesion there therefore splits the loss between the two sides.">(),
     // 34
     question<'D',
         "       Which neurons carry the only output of the cerebellar cortex, and how",
@@ -43,12 +43,13 @@ inline constexpr QuestionRecord brain_stem[] = {
         "      B. Ventral midbrain: oculomotor fascicles and cerebral peduncle",
         "      C. Lateral midbrain: medial lemniscus and spinothalamic tract",
         "      D. Lateral pons: middle cerebellar peduncle and trigeminal nuclei",
-        "      E. Caudal midbrain: trochlear nucleus and inferior colliculus">
-        .because<"Oculomotor fibers cross the medial part of the cerebral peduncle on "
-                 "their way out of the midbrain, so a lesion there gives a third nerve "
-                 "palsy on that side with weakness of the opposite half of the body. A "
-                 "lesion farther back, through the red nucleus in the tegmentum, pairs "
-                 "the same palsy with ataxia and tremor of the opposite limbs.">(),
+        "      E. Dorsal midbrain: oculomotor nuclei and periaqueductal gray">
+        .because<"Oculomotor fibers pass through the medial part of the cerebral "
+                 "peduncle on their way out of the midbrain, so a lesion there gives a "
+                 "third nerve palsy on that side with weakness of the opposite half of "
+                 "the body. A lesion farther back, through the red nucleus in the "
+                 "tegmentum, pairs the same palsy with ataxia and tremor of the opposite "
+                 "limbs.">(),
     // 36
     question<'D',
         "       Which voluntary movement usually remains in locked-in syndrome?",
@@ -75,8 +76,10 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         E. Bilateral ptosis from weakness of the levator muscles">
         .because<"A pineal tumor presses on the tectum and the posterior commissure, "
                  "where the circuits for upward gaze lie, so looking up is the first "
-                 "movement to fail. Horizontal gaze depends on the pons and is spared, "
-                 "and the lids tend to pull back rather than droop.">(),
+                 "movement to fail. Fibers of the light reflex that cross in the "
+                 "commissure are squeezed as well, while the path for the near "
+                 "response runs more ventrally and is spared. Horizontal gaze depends "
+                 "on the pons, and the lids tend to pull back rather than droop.">(),
     // 38
     question<'D',
         "    The facial colliculus in the floor of the fourth ventricle is a bulge",
@@ -134,12 +137,12 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         C. Right hemiparesis, loss of position and vibration sense in the",
         "            left limbs, and weakness of the right tongue muscles",
         "         D. Right hemiparesis alone, with normal sensation and tongue",
-        "         E. Hoarseness and trouble swallowing, with normal limbs">
+        "         E. Vertigo and nystagmus, with normal strength and sensation">
         .because<"The lesion takes the pyramid and the medial lemniscus, which both "
                  "serve the opposite half of the body, and the hypoglossal fibers, "
                  "which run out beside the pyramid to the tongue of the same side. "
-                 "Hoarseness and trouble swallowing come from the nucleus ambiguus, "
-                 "which lies in the lateral medulla.">(),
+                 "Vertigo and nystagmus with normal strength would point to damage "
+                 "farther out, sparing the pyramid.">(),
     // 42
     question<'E',
         "      Which nucleus in the rostral pontine tegmentum is the main source of",
@@ -159,11 +162,11 @@ inline constexpr QuestionRecord brain_stem[] = {
     question<'A',
         "     Which transmitter do raphe neurons release, and where do they send it?",
         "",
-        "       A. Serotonin, to the cerebral cortex, the cerebellum and the",
-        "          spinal cord",
+        "       A. Serotonin, to the cerebral cortex and to the spinal cord",
         "       B. Glycine, to the motor neurons of the brain stem and of the",
         "          spinal cord",
-        "       C. Acetylcholine, to the thalamus and the cerebral cortex",
+        "       C. Acetylcholine, to the relay nuclei of the thalamus and to the",
+        "          cerebral cortex",
         "       D. Histamine, to the whole cerebral cortex and the thalamus",
         "       E. Dopamine, to the prefrontal cortex and the amygdala">
         .because<"The raphe nuclei, strung along the midline of the brain stem, are "
@@ -174,9 +177,9 @@ inline constexpr QuestionRecord brain_stem[] = {
     // 44
     question<'A',
         "    A transverse brain stem section shows the pyramids ventrally, a large",
-        "    folded nucleus like a crumpled bag dorsolateral to each pyramid, the",
-        "    hypoglossal nucleus under the floor of the fourth ventricle and the",
-        "    inferior cerebellar peduncle at the edge. Which level is it?",
+        "    folded nucleus like a crumpled bag dorsolateral to each pyramid, with",
+        "    its mouth turned toward the midline, and the hypoglossal nucleus under",
+        "    the floor of the fourth ventricle. Which level is it?",
         "",
         "      A. Rostral (open) medulla, at the level of the olive",
         "      B. Caudal medulla, at the level of the gracile and cuneate nuclei",
@@ -198,11 +201,10 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         C. Control of heart rate and blood pressure",
         "         D. Maintenance of wakefulness and arousal",
         "         E. Muscle tone of the trunk and proximal limbs">
-        .because<"Reticular neurons of the upper pons and midbrain drive the thalamus, "
-                 "hypothalamus and basal forebrain, which keep the cortex awake, and "
-                 "damage there causes coma. Breathing, heart rate and muscle tone also "
-                 "rely on reticular neurons, but through local and descending "
-                 "connections.">(),
+        .because<"Reticular neurons with long ascending axons drive the thalamus, "
+                 "hypothalamus and basal forebrain, which in turn keep the cortex awake "
+                 "and alert. Breathing, heart rate and muscle tone also rely on "
+                 "reticular neurons, but through local and descending connections.">(),
     // 46
     question<'A',
         "      What does a lesion of the left medial longitudinal fasciculus cause?",

@@ -33,10 +33,10 @@ inline constexpr QuestionRecord forebrain[] = {
         "          D. inability to carry out learned movements on command",
         "          E. inability to form lasting memories of new facts and events">
         .because<"The hippocampus binds a new experience into a record that lasts; without "
-                 "it, facts and events fade within minutes, while older memories, the brief "
-                 "span of attention and intelligence remain. Skills learned by practice rely "
-                 "on the basal ganglia and cerebellum, and such patients can still acquire "
-                 "them.">(),
+                 "it, facts and events fade within minutes, while remote memories largely "
+                 "remain, as do the brief span of attention and intelligence. Skills "
+                 "learned by practice rely on the basal ganglia and cerebellum, and such "
+                 "patients can still acquire them.">(),
     // 59
     question<'C',
         "     The primary visual cortex (Brodmann area 17) lies mainly in the walls",
@@ -101,16 +101,16 @@ inline constexpr QuestionRecord forebrain[] = {
     question<'E',
         "    Fluent jargon, poor comprehension and poor repetition point to the:",
         "",
-        "      A. left arcuate fasciculus",
+        "      A. left lingual gyrus",
         "      B. left supplementary motor area, on the medial surface",
         "      C. left angular gyrus",
         "      D. anterior part of the left insula",
         "      E. posterior part of the left superior temporal gyrus">
-        .because<"The lost cortex is the one that links speech sounds with their meanings, "
-                 "so the patient can neither understand nor repeat, while the areas that "
-                 "produce speech, left intact, keep it fluent but empty. Damage to the "
-                 "supplementary motor area does the reverse, leaving speech scant and hard "
-                 "to start.">(),
+        .because<"The damage falls on Wernicke's area, the cortex that links speech sounds "
+                 "with their meanings, so the patient can neither understand nor repeat, "
+                 "while the areas that produce speech, left intact, keep it fluent but "
+                 "empty. Damage to the supplementary motor area does the reverse, leaving "
+                 "speech scant and hard to start.">(),
     // 64
     question<'B',
         "      Which forebrain structure is most important for learned fear?",

@@ -27,7 +27,7 @@ inline constexpr QuestionRecord olfaction[] = {
         "    lost its flavor and he cannot smell coffee, although he still tastes",
         "    sweet, salty and bitter normally. What is the most likely cause?",
         "",
-        "        A. Tearing of olfactory nerve fibers at the cribriform plate",
+        "        A. Torn olfactory nerve fibers at the cribriform plate",
         "        B. Damage to the chorda tympani in the middle ear",
         "        C. Infarction of the piriform cortex on one side",
         "        D. Injury to the maxillary nerve in the foramen rotundum",
@@ -37,7 +37,7 @@ inline constexpr QuestionRecord olfaction[] = {
                  "other nerves and are spared. A blow to the back of the head jolts the "
                  "brain forward and back and shears the fine olfactory filaments as they "
                  "pass through the bone. Loss of piriform cortex on one side hardly dulls "
-                 "smell, since each side has its own.">(),
+                 "smell, since the intact side still serves it.">(),
     // 69
     question<'E',
         "     Which statement about the glomeruli of the olfactory bulb is correct?",
@@ -117,9 +117,9 @@ inline constexpr QuestionRecord olfaction[] = {
         "          a scene at a time",
         "       E. Lying awake but silent and motionless, following people with",
         "          the eyes yet making no attempt to speak or move">
-        .because<"The Kluver-Bucy syndrome follows loss of both anterior temporal lobes with "
-                 "their medial limbic parts. Balint syndrome and denied blindness come from "
-                 "damage further back, around both occipital lobes.">(),
+        .because<"Loss of the limbic parts of both temporal poles makes the patient tame, "
+                 "with oral and sexual behavior that has lost its normal aim, and loss of "
+                 "the inferior temporal cortex takes away recognition of objects by sight.">(),
     // 74
     question<'D',
         "     All of these receive direct olfactory tract input EXCEPT:",
