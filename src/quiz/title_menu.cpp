@@ -55,7 +55,7 @@ void draw_title_screen(Program& program) {
   print_text(console, title_line);
   new_line(console);
   locate(console, 18, 55);
-  print_text(console, "Version 3.1");
+  print_text(console, "Version " NEURODRILL_VERSION);
   new_line(console);
   locate(console, 19, 55);
   print_text(console, credit_line);

@@ -217,6 +217,21 @@ TEST(Terminal, TitleScreenAsTheGridShowsIt) {
   EXPECT_TRUE(terminal.cursor_visible());
 }
 
+TEST(Terminal, TheTitleShowsTheVersionThatVersionPrints) {
+  FILE* output = popen(NEURODRILL_BINARY " --version", "r");
+  ASSERT_NE(output, nullptr);
+  char line[64] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, output), nullptr);
+  pclose(output);
+  const std::string printed(line);
+  ASSERT_TRUE(printed.starts_with("neurodrill ")) << printed;
+  const std::string version = printed.substr(11, printed.size() - 12);
+  PtySession terminal({});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_NE(terminal.row_text(18).find("  Version " + version), std::string::npos)
+      << terminal.row_text(18);
+}
+
 TEST(Terminal, KeysTypedBeforeTheStartAreKept) {
   PtySession terminal({.typed_ahead = "sec"});
   ASSERT_TRUE(terminal.wait_until_idle());
