@@ -50,10 +50,10 @@ inline constexpr QuestionRecord cells[] = {
         "        E. Split into two smaller neurons, each with its own nucleus">
         .because<"This is the axon reaction, also called central chromatolysis: "
                  "the cell body swells as it turns to making proteins for a new "
-                 "axon, its stacks of rough endoplasmic reticulum break up into "
-                 "fine granules, and the nucleus drifts to one side. A shrunken, "
-                 "dark neuron with a dense nucleus is the picture of ischemic "
-                 "injury instead.">(),
+                 "axon, its stacks of rough endoplasmic reticulum (the Nissl bodies) "
+                 "break up into fine granules, and the nucleus drifts to one side. A "
+                 "shrunken, dark neuron with a dense nucleus is the picture of "
+                 "ischemic injury instead.">(),
     // 138
     question<'D',
         "     Guillain-Barre syndrome slows nerve conduction by damaging which cells?",
@@ -117,24 +117,24 @@ inline constexpr QuestionRecord cells[] = {
         "           moved from its place",
         "        E. Its axons and myelin have broken down, and its Schwann cells have",
         "           multiplied into columns that guide the regrowing sprouts">
-        .because<"Axons die without a soma. Schwann cells clear debris and guide "
-                 "growth.">(),
+        .because<"Axons die without a soma; Schwann cells multiply to guide regrowth.">(),
     // 142
     question<'B',
         "    Which statement about myelin and the cells that form it is correct?",
         "",
-        "      A. Myelin is thickest around the thinnest axons",
+        "      A. Myelin is a coat of protein that the glial cell secretes onto the",
+        "         surface of the axon",
         "      B. Each oligodendrocyte forms internodes on several separate axons",
-        "      C. A Schwann cell forms myelin by wrapping its plasma membrane just",
-        "         once around the axon",
+        "      C. The brain and spinal cord are fully myelinated by the time of birth",
         "      D. The internodes are shortest on the largest and fastest axons",
         "      E. Myelin raises the electrical capacitance of the membrane of the",
         "         axon it covers">
         .because<"An oligodendrocyte sends out many processes, each wrapping one "
                  "internode of a different axon, while a Schwann cell myelinates a "
-                 "single internode of one axon. Myelin is wound in many layers, "
-                 "thicker on larger axons, and it lowers the capacitance of the "
-                 "membrane.">(),
+                 "single internode of one axon. Myelin is the glial cell's own membrane "
+                 "wound in many layers, thicker on larger axons, and it lowers the "
+                 "capacitance of the axon's membrane. Myelination goes on for years "
+                 "after birth.">(),
 };
 // clang-format on
 

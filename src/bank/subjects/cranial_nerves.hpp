@@ -115,10 +115,10 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "    A right facial palsy comes with hyperacusis and loss of taste on the",
         "    front of the tongue, but tears flow normally. Where is the lesion?",
         "",
-        "      A. In the internal acoustic meatus, beside the vestibulocochlear nerve",
+        "      A. Between the nerve to stapedius and the chorda tympani",
         "      B. At the geniculate ganglion, where the facial canal bends",
-        "      C. Between the nerve to stapedius and the chorda tympani",
-        "      D. At the stylomastoid foramen, as the nerve leaves the skull",
+        "      C. Between the chorda tympani and the stylomastoid foramen",
+        "      D. In the internal acoustic meatus, beside the vestibulocochlear nerve",
         "      E. Between the geniculate ganglion and the nerve to stapedius">
         .because<"Along the facial canal the nerve gives off, in turn, the greater "
                  "petrosal nerve for tears at the geniculate ganglion, the nerve to "
@@ -155,9 +155,10 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "          the left eye still moves fully in every direction and the right",
         "          eye is normal",
         "       E. Loss of sweating over the left side of the forehead and face">
-        .because<"Only the lateral rectus and the superior oblique still work, so they "
-                 "pull the eye down and out. Turning in and up needs the muscles that "
-                 "are now paralyzed.">(),
+        .because<"The aneurysm presses on the oculomotor nerve beside it. Loss of the "
+                 "nerve's parasympathetic fibers to the sphincter widens the pupil, loss "
+                 "of the levator lets the lid droop, and the two eye muscles served by "
+                 "other nerves pull the eye down and out.">(),
 };
 // clang-format on
 

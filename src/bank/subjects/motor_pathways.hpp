@@ -102,8 +102,8 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "          C. Left cerebellar hemisphere",
         "          D. Right subthalamic nucleus",
         "          E. Right ventral posterolateral nucleus of the thalamus">
-        .because<"The subthalamic nucleus drives the pallidal brake on movement of the "
-                 "opposite limbs. Lose it, and those limbs fling.">(),
+        .because<"The subthalamic nucleus excites the internal pallidum, a brake on "
+                 "movement. Without the nucleus the opposite limbs fling: hemiballismus.">(),
     // 113
     question<'C',
         "     A 62-year-old woman has a tremor of her right hand at rest that lessens",

@@ -17,10 +17,10 @@ inline constexpr QuestionRecord vision[] = {
         "        D. Right frontal lobe, including the frontal eye field",
         "        E. Left rostral midbrain, including the superior colliculus">
         .because<"Each frontal eye field drives quick eye movements toward the "
-                 "opposite side by way of the pontine gaze center of that side. "
-                 "When one frontal eye field is destroyed, the intact one pushes "
-                 "both eyes toward the side of the lesion, and the same large "
-                 "lesion weakens the opposite limbs. A pontine lesion of the "
+                 "opposite side by way of the pontine gaze center of the opposite "
+                 "side. When one frontal eye field is destroyed, the intact one "
+                 "pushes both eyes toward the side of the lesion, and the same "
+                 "large lesion weakens the opposite limbs. A pontine lesion of the "
                  "gaze center turns the eyes away from its own side, toward the "
                  "weak limbs.">(),
     // 84
@@ -83,10 +83,10 @@ inline constexpr QuestionRecord vision[] = {
         "     A. The anterior choroidal artery supplies the macular part of the",
         "        occipital cortex",
         "     B. The left posterior cerebral artery supplies both occipital poles",
-        "     C. The calcarine artery comes straight from the basilar artery",
+        "     C. The parieto-occipital artery comes straight from the basilar artery",
         "     D. Macular fibers end in the superior colliculus rather than in the",
         "        visual cortex",
-        "     E. Branches of the middle cerebral artery also reach the occipital pole">
+        "     E. Branches of the middle cerebral artery reach the occipital pole">
         .because<"The occipital pole, where central vision is mapped, lies where "
                  "the territories of the posterior and middle cerebral arteries "
                  "meet, and in many people middle cerebral branches reach it. "
@@ -123,10 +123,10 @@ inline constexpr QuestionRecord vision[] = {
         "       E. Small, irregular pupils that constrict on accommodation for near",
         "          vision but not to light">
         .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. "
-                 "They are small and irregular and do not react to light, yet "
-                 "they still constrict with accommodation and convergence for a "
-                 "near target, because the light reflex pathway is damaged while "
-                 "the pathway for the near response is spared.">(),
+                 "The damage is thought to cut the light reflex fibers on their "
+                 "way from the optic tracts to the Edinger-Westphal nuclei, while "
+                 "the fibers for the near response, which come down from the "
+                 "cortex, reach those nuclei by a separate route and are spared.">(),
     // 90
     question<'E',
         "    A patient with a tumor at the apex of the right lung has a drooping",
@@ -147,20 +147,20 @@ inline constexpr QuestionRecord vision[] = {
     // 91
     question<'B',
         "    One patient has an incongruous right homonymous hemianopia; another, a",
-        "    right homonymous inferior quadrantanopia. Where are the two lesions?",
+        "    right homonymous hemianopia alike in both eyes. Where are the lesions?",
         "",
-        "     A. Left occipital cortex; left temporal lobe",
-        "     B. Left optic tract; left parietal lobe",
-        "     C. Left occipital cortex; left parietal lobe",
-        "     D. Left optic tract; left temporal lobe",
-        "     E. Right optic tract; right parietal lobe">
-        .because<"An optic tract carries fibers from the two eyes that are not "
-                 "yet lined up point for point, so its lesions often give "
-                 "defects that differ between the eyes; farther back the fibers "
-                 "fall into register, and occipital lesions give defects alike "
-                 "in both eyes. Fibers from the upper half of each retina, which "
-                 "see the lower field, run in the upper part of the optic "
-                 "radiation through the parietal lobe.">(),
+        "     A. Left occipital cortex; left parietal lobe",
+        "     B. Left optic tract; left occipital cortex",
+        "     C. Left optic tract; left lateral geniculate nucleus",
+        "     D. Left parietal lobe; left optic tract",
+        "     E. Left occipital cortex; left temporal lobe">
+        .because<"Behind the chiasm each optic tract, radiation and visual cortex "
+                 "serves the opposite half of the field of both eyes, so a loss in "
+                 "the right field means a lesion on the left. In the optic tract "
+                 "the fibers from the two eyes are not yet lined up point for "
+                 "point, so its lesions often give defects that differ between the "
+                 "eyes; in the occipital cortex they are in exact register, and the "
+                 "loss is the same in both.">(),
     // 92
     question<'D',
         "    Which statement correctly describes the fovea centralis, the small pit",
@@ -175,8 +175,8 @@ inline constexpr QuestionRecord vision[] = {
         "         any other part of the retina">
         .because<"At the center of the fovea the inner retinal layers and the "
                  "capillaries are pushed aside, so light falls straight on "
-                 "densely packed cones. Each of these cones feeds nearly its own "
-                 "ganglion cell, which gives the sharpest vision in the retina; "
+                 "densely packed cones. There the cones connect to ganglion cells "
+                 "almost one to one, which gives the sharpest vision in the retina; "
                  "rods, which serve dim light, are absent there.">(),
 };
 // clang-format on
