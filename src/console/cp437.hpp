@@ -43,6 +43,24 @@ consteval std::uint8_t cp437_code(char32_t character) {
   throw "character has no code page 437 code";
 }
 
+// The UTF-8 bytes of a character of the glyph table (under U+10000), written to out; returns
+// their count, 1 to 3.
+constexpr std::size_t utf8_bytes(char32_t character, char* out) {
+  if (character < 0x80) {
+    out[0] = static_cast<char>(character);
+    return 1;
+  }
+  if (character < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (character >> 6));
+    out[1] = static_cast<char>(0x80 | (character & 0x3F));
+    return 2;
+  }
+  out[0] = static_cast<char>(0xE0 | (character >> 12));
+  out[1] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+  out[2] = static_cast<char>(0x80 | (character & 0x3F));
+  return 3;
+}
+
 // A string literal as a template argument, so that it can be converted once at compile time.
 template <std::size_t N>
 struct Utf8Literal {

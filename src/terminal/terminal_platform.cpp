@@ -18,6 +18,7 @@
 #include <ctime>
 #include <span>
 
+#include "console/clock.hpp"
 #include "console/cp437.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/review_text.hpp"
@@ -272,7 +273,7 @@ std::uint32_t TerminalPlatform::tick_count() {
   localtime_r(&now.tv_sec, &local);
   const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
                          static_cast<double>(now.tv_nsec) / 1e9;
-  return static_cast<std::uint32_t>(seconds * 1193180.0 / 65536.0);
+  return ticks_since_midnight(seconds);
 }
 
 int TerminalPlatform::escape_wait_ms() const {
@@ -529,25 +530,19 @@ void TerminalPlatform::tell(const ScreenMeaning& meaning) {
 
 // The misses as plain lines in the terminal's own colours, so that they stay in its scroll-back.
 void TerminalPlatform::print_review() {
-  std::array<unsigned char, 1024> bytes{};
+  std::array<char, 1024> bytes{};
   write_review(misses_, terminal_size().ws_col, [&](std::string_view line) {
     std::size_t length = 0;
     for (const char c : line) {
       const auto code = static_cast<unsigned char>(c);
-      const char32_t glyph = cp437_glyphs[code];
-      if (!utf8_ || glyph < 0x80) {
-        bytes[length++] = static_cast<unsigned char>(utf8_ ? glyph : ascii_fallback[code]);
-      } else if (glyph < 0x800) {
-        bytes[length++] = static_cast<unsigned char>(0xC0 | (glyph >> 6));
-        bytes[length++] = static_cast<unsigned char>(0x80 | (glyph & 0x3F));
+      if (utf8_) {
+        length += utf8_bytes(cp437_glyphs[code], &bytes[length]);
       } else {
-        bytes[length++] = static_cast<unsigned char>(0xE0 | (glyph >> 12));
-        bytes[length++] = static_cast<unsigned char>(0x80 | ((glyph >> 6) & 0x3F));
-        bytes[length++] = static_cast<unsigned char>(0x80 | (glyph & 0x3F));
+        bytes[length++] = ascii_fallback[code];
       }
     }
     bytes[length++] = '\n';
-    write_all(bytes.data(), length);
+    write_all(reinterpret_cast<const unsigned char*>(bytes.data()), length);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "web/meaning_json.hpp"
 
-
 #include "console/cp437.hpp"
 
 namespace neurodrill {
@@ -26,15 +25,9 @@ void JsonText::string(std::string_view cp437) {
       put(static_cast<char>(glyph));
     } else if (glyph < 0x20) {
       put(' ');
-    } else if (glyph < 0x80) {
-      put(static_cast<char>(glyph));
-    } else if (glyph < 0x800) {
-      put(static_cast<char>(0xC0 | (glyph >> 6)));
-      put(static_cast<char>(0x80 | (glyph & 0x3F)));
     } else {
-      put(static_cast<char>(0xE0 | (glyph >> 12)));
-      put(static_cast<char>(0x80 | ((glyph >> 6) & 0x3F)));
-      put(static_cast<char>(0x80 | (glyph & 0x3F)));
+      std::array<char, 4> bytes{};
+      raw({bytes.data(), utf8_bytes(glyph, bytes.data())});
     }
   }
   put('"');

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bank/catalogue.hpp"
+#include "console/clock.hpp"
 #include "console/cp437.hpp"
 #include "console/pc_keys.hpp"
 #include "web/font.hpp"
@@ -111,7 +112,7 @@ const char* WebPlatform::question_json(QuestionNumber number) {
 }
 
 std::uint32_t local_tick_count() {
-  return static_cast<std::uint32_t>(local_milliseconds_of_day() * 1193180.0 / 65536.0 / 1000.0);
+  return ticks_since_midnight(local_milliseconds_of_day() / 1000.0);
 }
 
 }  // namespace neurodrill

@@ -36,23 +36,9 @@ std::string attribute_code(Attribute attribute) {
   return hex;
 }
 
-std::string utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 std::string glyph(std::uint8_t code) {
-  return utf8(cp437_glyphs[code]);
+  char bytes[4];
+  return std::string(bytes, utf8_bytes(cp437_glyphs[code], bytes));
 }
 
 std::string fixture_path(std::string_view name) {
