@@ -20,6 +20,13 @@ void scroll_up(Screen& screen) {
 
 }  // namespace
 
+std::uint32_t changed_rows(const Screen& before, const Screen& after) {
+  std::uint32_t rows = 0;
+  for_each_changed_cell(before, after, false,
+                        [&rows](int row, int) { rows |= std::uint32_t{1} << row; });
+  return rows;
+}
+
 void clear_screen(Console& console) {
   for (auto& row : console.screen.cells) {
     row.fill(Cell{' ', blank_attribute});

@@ -51,6 +51,22 @@ struct Console {
   Screen screen;
 };
 
+// Calls visit(row, column) for each cell where the two grids differ, or for every cell.
+template <typename Visit>
+void for_each_changed_cell(const Screen& before, const Screen& after, bool every_cell,
+                           Visit&& visit) {
+  for (int row = 0; row < screen_rows; ++row) {
+    for (int column = 0; column < screen_columns; ++column) {
+      if (every_cell || !(before.cells[row][column] == after.cells[row][column])) {
+        visit(row, column);
+      }
+    }
+  }
+}
+
+// The rows where the two grids differ, bit r for row r.
+std::uint32_t changed_rows(const Screen& before, const Screen& after);
+
 void clear_screen(Console& console);
 void set_colour(Console& console, int foreground, int background);
 void locate(Console& console, int row, int column);

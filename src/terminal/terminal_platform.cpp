@@ -409,43 +409,38 @@ void TerminalPlatform::draw(bool everything) {
     erase();
     clearok(curscr, TRUE);
   }
-  for (int row = 0; row < screen_rows; ++row) {
-    for (int column = 0; column < screen_columns; ++column) {
-      const Cell cell = shown_.cells[row][column];
-      if (!everything && cell == drawn_.cells[row][column]) {
-        continue;
+  for_each_changed_cell(drawn_, shown_, everything, [this](int row, int column) {
+    const Cell cell = shown_.cells[row][column];
+    drawn_.cells[row][column] = cell;
+    const int foreground = cell.attribute & 0x0F;
+    const int background = cell.attribute >> 4;
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    if (colours_ == 16) {
+      pair = static_cast<short>(pc_to_ansi[foreground] * 16 + pc_to_ansi[background]);
+    } else if (colours_ == 8) {
+      pair = static_cast<short>((pc_to_ansi[foreground] & 7) * 8 + (pc_to_ansi[background] & 7));
+      if (foreground >= 8) {
+        attributes |= A_BOLD;
       }
-      drawn_.cells[row][column] = cell;
-      const int foreground = cell.attribute & 0x0F;
-      const int background = cell.attribute >> 4;
-      attr_t attributes = A_NORMAL;
-      short pair = 0;
-      if (colours_ == 16) {
-        pair = static_cast<short>(pc_to_ansi[foreground] * 16 + pc_to_ansi[background]);
-      } else if (colours_ == 8) {
-        pair = static_cast<short>((pc_to_ansi[foreground] & 7) * 8 + (pc_to_ansi[background] & 7));
-        if (foreground >= 8) {
-          attributes |= A_BOLD;
-        }
-      } else if (background != 0) {
-        attributes |= A_REVERSE;
-      }
-      if (utf8_) {
-        const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_glyphs[cell.character]), L'\0'};
-        cchar_t shown{};
-        setcchar(&shown, glyph, attributes, pair, nullptr);
-        mvadd_wch(row, column, &shown);
-      } else {
-        chtype glyph = static_cast<unsigned char>(ascii_fallback[cell.character]);
-        if (cell.character == 219) {
-          glyph = ' ' | A_REVERSE;
-        } else if (is_line_drawing(cell.character)) {
-          glyph = NCURSES_ACS(line_drawing_letters[cell.character - 176]);
-        }
-        mvaddch(row, column, glyph | attributes | COLOR_PAIR(pair));
-      }
+    } else if (background != 0) {
+      attributes |= A_REVERSE;
     }
-  }
+    if (utf8_) {
+      const wchar_t glyph[2] = {static_cast<wchar_t>(cp437_glyphs[cell.character]), L'\0'};
+      cchar_t shown{};
+      setcchar(&shown, glyph, attributes, pair, nullptr);
+      mvadd_wch(row, column, &shown);
+    } else {
+      chtype glyph = static_cast<unsigned char>(ascii_fallback[cell.character]);
+      if (cell.character == 219) {
+        glyph = ' ' | A_REVERSE;
+      } else if (is_line_drawing(cell.character)) {
+        glyph = NCURSES_ACS(line_drawing_letters[cell.character - 176]);
+      }
+      mvaddch(row, column, glyph | attributes | COLOR_PAIR(pair));
+    }
+  });
   move(shown_.cursor.row, shown_.cursor.column);
   refresh();
 }

@@ -17,8 +17,8 @@ EM_JS(void, page_attach,
        const void* glyphs, const char* letters),
       { Module.attach(platform, key_name, font, font_width, font_height, glyphs, letters); });
 
-EM_JS(void, page_paint, (const void* cells, int cursor_row, int cursor_column),
-      { Module.paint(cells, cursor_row, cursor_column); });
+EM_JS(void, page_paint, (const void* cells, int cursor_row, int cursor_column, unsigned rows),
+      { Module.paint(cells, cursor_row, cursor_column, rows); });
 
 EM_JS(void, page_wait_for_key, (),
       { Asyncify.handleSleep(function(wake) { Module.waitForKey(wake); }); });
@@ -88,7 +88,11 @@ void WebPlatform::sleep_until_key() {
 }
 
 void WebPlatform::show(const Screen& screen) {
-  page_paint(&screen.cells[0][0], screen.cursor.row, screen.cursor.column);
+  const std::uint32_t rows =
+      painted_any_ ? changed_rows(painted_, screen) : (1u << screen_rows) - 1;
+  painted_ = screen;
+  painted_any_ = true;
+  page_paint(&screen.cells[0][0], screen.cursor.row, screen.cursor.column, rows);
 }
 
 void WebPlatform::end_process(int status) {

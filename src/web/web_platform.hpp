@@ -46,6 +46,8 @@ class WebPlatform final : public Platform, public MeaningSink {
   std::size_t keys_start_ = 0;
   std::size_t keys_waiting_ = 0;
   JsonText meaning_json_;
+  Screen painted_;  // what the page shows, so that only changed rows are painted again
+  bool painted_any_ = false;
   JsonText question_json_;
 };
 

@@ -200,3 +200,27 @@ TEST(TextOperations, TextHoldsAtMost80CharactersAndEndsAtCodeZero) {
 
 }  // namespace
 }  // namespace neurodrill
+
+namespace neurodrill {
+namespace {
+
+TEST(ChangedCells, AreThoseWhoseCharacterOrAttributeDiffers) {
+  Screen before;
+  Screen after = before;
+  EXPECT_EQ(changed_rows(before, after), 0u);
+  after.cells[3][5].character = 'x';
+  after.cells[24][79].attribute = 0x70;
+  after.cursor = {10, 10};  // the cursor is not a cell
+  EXPECT_EQ(changed_rows(before, after), (1u << 3) | (1u << 24));
+  int visited = 0;
+  for_each_changed_cell(before, after, false, [&](int row, int column) {
+    ++visited;
+    EXPECT_TRUE((row == 3 && column == 5) || (row == 24 && column == 79));
+  });
+  EXPECT_EQ(visited, 2);
+  for_each_changed_cell(before, after, true, [&](int, int) { ++visited; });
+  EXPECT_EQ(visited, 2 + 2000);
+}
+
+}  // namespace
+}  // namespace neurodrill
