@@ -65,22 +65,24 @@ TEST_F(PanelTest, DrawingOverTextReplacesOnlyTheRectangle) {
   EXPECT_EQ(console.screen.cursor.row, 19);
 }
 
-TEST_F(PanelTest, PresetsDrawNothingAndSetTheirRectangles) {
-  const struct {
-    void (*preset)(PanelRect&);
-    PanelRect rect;
-  } cases[] = {{menu_panel, {14, 23, 2, 45}},
-               {summary_outer_panel, {2, 20, 21, 54}},
-               {summary_upper_panel, {4, 8, 22, 53}},
-               {summary_lower_panel, {14, 18, 23, 52}}};
-  for (const auto& c : cases) {
-    c.preset(panel);
-    EXPECT_EQ(panel.top_row, c.rect.top_row);
-    EXPECT_EQ(panel.bottom_row, c.rect.bottom_row);
-    EXPECT_EQ(panel.left_column, c.rect.left_column);
-    EXPECT_EQ(panel.right_column, c.rect.right_column);
+// Where each preset's frame stands is held by the golden screens; here, that choosing a preset
+// draws nothing, and that the summary's inner panels lie within the outer one's interior.
+TEST_F(PanelTest, PresetsDrawNothingAndTheSummaryPanelsNest) {
+  for (void (*preset)(PanelRect&) :
+       {menu_panel, summary_outer_panel, summary_upper_panel, summary_lower_panel}) {
+    preset(panel);
   }
   EXPECT_EQ(testing::cells_other_than(console.screen, Cell{}), 0);
+  PanelRect outer;
+  summary_outer_panel(outer);
+  for (void (*preset)(PanelRect&) : {summary_upper_panel, summary_lower_panel}) {
+    PanelRect inner;
+    preset(inner);
+    EXPECT_GT(inner.top_row, outer.top_row);
+    EXPECT_LT(inner.bottom_row, outer.bottom_row);
+    EXPECT_GT(inner.left_column, outer.left_column);
+    EXPECT_LT(inner.right_column, outer.right_column);
+  }
 }
 
 TEST_F(PanelTest, UpperSummaryPanelTouchesTheOuterFrameAndTheLowerLeavesAGap) {

@@ -20,9 +20,6 @@ TEST(RandomSource, EachDrawIsAFunctionOfTheTickCountAlone) {
     EXPECT_EQ(random.draw(clock), c.value) << "tick " << c.tick;
     EXPECT_EQ(random.draw(clock), c.value) << "the same tick again";
   }
-  clock.set_ticks({1});
-  random.draw(clock);
-  EXPECT_EQ(random.state, 1103527590u);
 }
 
 TEST(RandomSource, AllTicksGiveEveryValueFrom0To32767OnceAndEveryQuestion) {

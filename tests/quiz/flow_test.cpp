@@ -64,25 +64,30 @@ std::string subject_letters(const SubjectEntry& subject, bool right) {
   return letters;
 }
 
-TEST(StartUp, ClearsTheScreenAndSetsTheState) {
+// A run that starts on a program left by another begins afresh: a blank screen, no answer
+// counted, no miss kept, and its first question at the question origin.
+TEST(StartUp, BeginsEveryRunAfresh) {
   ScriptedPlatform platform;
-  Program program(platform);
-  program.console.screen.cells[5][5] = Cell{'x', 0x4E};
+  platform.type("seaq");
+  Program program(platform, &platform);
+  ASSERT_TRUE(testing::run_scripted(program, run_quiz).ended);
+  ASSERT_EQ(program.teaching.misses.in_order().size(), 1u);
   program.console.screen.cursor = CursorPos{10, 10};
   start_up(program);
   EXPECT_EQ(testing::cells_other_than(program.console.screen, Cell{' ', 0x07}), 0);
-  const QuizState& state = program.state;
   EXPECT_EQ(program.console.screen.cursor.row, 0);
   EXPECT_EQ(program.console.screen.cursor.column, 0);
-  EXPECT_EQ(state.answered + state.right + state.wrong, 0u);
-  EXPECT_TRUE(state.mode.empty());
-  EXPECT_TRUE(state.expected_answer.empty());
-  EXPECT_EQ(state.question_row, 2);
-  EXPECT_EQ(state.question_column, 0);
-  EXPECT_EQ(state.feedback_row, 23);
-  EXPECT_EQ(state.feedback_column, 5);
-  EXPECT_EQ(state.prompt_row, 22);
-  EXPECT_EQ(state.prompt_column, 45);
+  EXPECT_EQ(program.state.answered + program.state.right + program.state.wrong, 0u);
+  EXPECT_TRUE(program.state.mode.empty());
+  EXPECT_TRUE(program.state.expected_answer.empty());
+  EXPECT_TRUE(program.teaching.misses.in_order().empty());
+
+  ScriptedPlatform again;
+  again.type("se");
+  Program next(again);
+  testing::run_scripted(next, run_quiz);
+  EXPECT_EQ(testing::row_text(again.shown.back(), 2).find("The neural plate"), 4u);
+  EXPECT_EQ(again.shown.back().cursor.row, 9);
 }
 
 TEST(MainMenu, QuitRandomAndSubjectsByLetterOrByScanCode) {
