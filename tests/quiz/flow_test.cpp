@@ -78,13 +78,14 @@ TEST(StartUp, BeginsEveryRunAfresh) {
   EXPECT_EQ(program.console.screen.cursor.row, 0);
   EXPECT_EQ(program.console.screen.cursor.column, 0);
   EXPECT_EQ(program.state.answered + program.state.right + program.state.wrong, 0u);
-  EXPECT_TRUE(program.state.mode.empty());
-  EXPECT_TRUE(program.state.expected_answer.empty());
   EXPECT_TRUE(program.teaching.misses.in_order().empty());
 
   ScriptedPlatform again;
   again.type("se");
   Program next(again);
+  start_up(next);
+  EXPECT_TRUE(next.state.mode.empty());
+  EXPECT_TRUE(next.state.expected_answer.empty());
   testing::run_scripted(next, run_quiz);
   EXPECT_EQ(testing::row_text(again.shown.back(), 2).find("The neural plate"), 4u);
   EXPECT_EQ(again.shown.back().cursor.row, 9);
