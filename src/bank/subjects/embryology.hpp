@@ -31,8 +31,8 @@ inline constexpr QuestionRecord embryology[] = {
         "          E. Telencephalon">
         .because<"The rhombencephalon splits into the metencephalon, which forms the "
                  "pons and the cerebellum, and the myelencephalon, which forms the "
-                 "medulla. The mesencephalon does not divide and becomes the "
-                 "midbrain.">(),
+                 "medulla. The mesencephalon does not divide and forms no part of "
+                 "the cerebellum.">(),
     // 15
     question<'D',
         "     As the brain develops, the lumen of each vesicle becomes part of the",
@@ -53,9 +53,9 @@ inline constexpr QuestionRecord embryology[] = {
         "    comes with close-set eyes and a cleft lip. What failed in development?",
         "",
         "      A. The neurons of the forebrain did not migrate out to form its gyri",
-        "      B. The vermis did not form between the two halves of the cerebellum",
+        "      B. The optic vesicles did not grow out from the sides of the forebrain",
         "      C. The forebrain did not divide into right and left hemispheres",
-        "      D. The skull sutures fused too early and squeezed the forebrain",
+        "      D. The occipital bone did not close, so brain tissue bulged out",
         "      E. The caudal neuropore did not close at the end of the fourth week">
         .because<"Sonic hedgehog from the midline tissue under the early forebrain "
                  "is needed for it to split, so when the signal fails the forebrain "
@@ -120,7 +120,7 @@ inline constexpr QuestionRecord embryology[] = {
         "",
         "         A. A large cyst of the fourth ventricle, with the vermis missing",
         "         B. A smooth cerebral cortex that lacks its gyri and sulci",
-        "         C. Low cerebellar tonsils, with the vermis and brain stem in place",
+        "         C. Only the cerebellar tonsils herniated into the cervical canal",
         "         D. Early fusion of the sagittal suture, giving a long, narrow skull",
         "         E. The vermis and medulla pushed down through the foramen magnum">
         .because<"In Chiari II the posterior fossa is too small for its contents, so "

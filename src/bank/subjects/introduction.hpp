@@ -124,7 +124,7 @@ inline constexpr QuestionRecord introduction[] = {
     question<'E',
         "    Which is the classic early sign of herniation of the uncus on one side?",
         "",
-        "      A. The eye on the same side cannot look down when it is turned in",
+        "      A. Vertical double vision, eased by tilting the head to the other side",
         "      B. Loss of the opposite half of the visual field in both eyes",
         "      C. The eye on the same side cannot be turned outward",
         "      D. Clumsy, shaky movements of the arm and leg on the same side",

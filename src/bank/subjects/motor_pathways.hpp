@@ -117,9 +117,9 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "        C. Loss of dopamine neurons in the substantia nigra, pars compacta,",
         "           that project to the striatum",
         "        D. A small stroke in the left internal capsule",
-        "        E. Degeneration of the upper motor neurons of the motor cortex",
-        "           together with the lower motor neurons in the anterior horns of",
-        "           the cord and in the brain stem">
+        "        E. A tremor that often runs in families, passed on as a",
+        "           dominant trait, and that a small drink of alcohol eases",
+        "           for a while">
         .because<"Rest tremor, rigidity and slow starting are the signs of "
                  "parkinsonism, caused by the loss of the dopamine that nigral neurons "
                  "supply to the striatum. A dentate lesion gives tremor on reaching "

@@ -52,8 +52,8 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          right, with pain and temperature sense lost on the left",
         "       E. Loss of vibration and position sense on both sides, with normal",
         "          strength and normal pain sensation">
-        .because<"The right half of the cord carries movement and position sense for "
-                 "the right leg, but pain and temperature for the left one.">(),
+        .because<"The cut right half holds the motor and position fibers for the right "
+                 "leg, but its pain and temperature fibers have crossed from the left.">(),
     // 24
     question<'D',
         "    Axons from neurons of Clarke's nucleus form which tract?",
@@ -84,10 +84,11 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "       D. A cavity (syrinx) that widens the center of the cervical cord",
         "          over several segments",
         "       E. A Brown-Séquard lesion of the left half of the cord">
-        .because<"Pain and temperature are lost only at the segments the cavity "
-                 "spans, so the loss forms a band over the arms and shoulders rather "
-                 "than covering all below. The dorsal columns lie at the back of the "
-                 "cord and escape at first, so touch and position sense stay normal.">(),
+        .because<"The cavity cuts the pain and temperature fibers crossing in front "
+                 "of the central canal, so these senses are lost only in a band at "
+                 "the segments it spans. Touch and position fibers do not cross there "
+                 "and are spared at first. The outermost spinothalamic fibers serve "
+                 "the legs, not the arms.">(),
     // 26
     question<'B',
         "       Preganglionic sympathetic cell bodies lie in which cord segments?",
@@ -111,11 +112,10 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "      C. The S2 to S4 segments",
         "      D. The T6 and T7 segments",
         "      E. The C8 and T1 segments">
-        .because<"The cord stops growing in length before the spine does, so its "
-                 "segments lie above the vertebrae of the same number, by about "
-                 "three levels in the lower thoracic spine. The roots then run down "
-                 "to their own foramina, and a fracture at T10 meets the upper "
-                 "lumbar segments.">(),
+        .because<"The spine outgrows the cord, so its segments lie above the "
+                 "vertebrae of the same number, by about three levels in the lower "
+                 "thoracic spine. The roots then run down to their own foramina, "
+                 "and a fracture at T10 meets the upper lumbar segments.">(),
     // 28
     question<'A',
         "    Twitching, wasted hand muscles, brisk reflexes and intact sensation fit:",
@@ -129,7 +129,7 @@ inline constexpr QuestionRecord spinal_cord[] = {
                  "at once, in the motor cortex and in the brain stem and ventral "
                  "horns, so one limb can show signs of both kinds side by side. "
                  "Sensory pathways are spared, unlike in multiple sclerosis, and "
-                 "poliomyelitis kills only the ventral horn cells.">(),
+                 "poliomyelitis kills only lower motor neurons.">(),
     // 29
     question<'C',
         "      In subacute combined degeneration due to vitamin B12 deficiency, which",
@@ -160,23 +160,24 @@ inline constexpr QuestionRecord spinal_cord[] = {
                  "and the skin of the saddle, so a lesion there upsets those early "
                  "and on both sides, often with little pain. Lesions of the cauda "
                  "press on roots, giving severe root pain, patchy one-sided loss "
-                 "and, when L2 to L4 are hit, weak hips and knees with lost knee "
-                 "jerks.">(),
+                 "and, when the upper lumbar roots are hit, weak hips and knees with "
+                 "lost knee jerks.">(),
     // 31
     question<'B',
         "     An elderly man with cervical spondylosis falls and hyperextends his",
         "     neck. Which pattern best fits the resulting central cord syndrome?",
         "",
         "         A. Loss of vibration and position sense, with strength mostly kept",
-        "         B. Weakness of the arms much worse than of the legs",
+        "         B. Weakness of the arms and hands much worse than of the legs",
         "         C. Pain and tingling down one arm, with strength largely kept",
         "         D. Weakness of the arm and leg on one side, the other side spared",
-        "         E. Weakness of all four limbs that is about equal in arms and legs">
+        "         E. Lasting loss of all movement and feeling below the neck">
         .because<"Hyperextension pinches the cord between bony spurs in front and "
                  "the buckled ligamentum flavum behind, and its center suffers most. "
-                 "Fibers for the arm lie more medially in the corticospinal tract, "
-                 "nearer the gray matter, than those for the leg, so the arms, the "
-                 "hands above all, are weakest.">(),
+                 "At neck level the central gray holds the motor neurons for the "
+                 "arms and hands, and the corticospinal fibers injured around it matter "
+                 "most for fine hand movement, so the arms are far weaker than the "
+                 "legs. The legs often recover first, the hands last.">(),
     // 32
     question<'D',
         "    In the knee jerk, Ia afferents from quadriceps muscle spindles make",
