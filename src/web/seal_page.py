@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Fills the page's Content-Security-Policy with the hashes of its own inline scripts and styles,
-so that it runs them and nothing else.
+"""Packs the page's WebAssembly module, gzipped, into a data block of its own, and fills the
+page's Content-Security-Policy with the hashes of its own inline scripts and styles, so that it
+runs them and nothing else.
 
 Usage: seal_page.py INPUT.html OUTPUT.html
 """
 import base64
+import gzip
 import hashlib
 import re
 import sys
@@ -18,11 +20,28 @@ def hashes(page, tag):
                     for b in blocks)
 
 
+def pack_module(page):
+    prefix = 'wasmBinaryFile="data:application/octet-stream;base64,'
+    start = page.find(prefix)
+    if start < 0:
+        sys.exit('seal_page: no module in the page')
+    start += len(prefix)
+    end = page.index('"', start)
+    module = base64.b64decode(page[start:end])
+    packed = base64.b64encode(gzip.compress(module, compresslevel=9, mtime=0)).decode()
+    page = page[:start] + page[end:]
+    block = '<script type="application/gzip" id="program-wasm">%s</script>\n' % packed
+    # Before the page's first script in its body, so that the scripts find it.
+    at = page.index('<script>', page.index('<body>'))
+    return page[:at] + block + page[at:]
+
+
 def main():
     source, target = sys.argv[1:3]
     page = open(source, encoding='utf-8').read()
     if '@SCRIPT_HASHES@' not in page:
         sys.exit('seal_page: no policy to fill in ' + source)
+    page = pack_module(page)
     page = page.replace('@SCRIPT_HASHES@', hashes(page, 'script'))
     page = page.replace('@STYLE_HASHES@', hashes(page, 'style'))
     with open(target, 'w', encoding='utf-8') as out:

@@ -45,6 +45,10 @@ export async function open(browser, { url = pathToFileURL(testPage).href, ticks,
     }, explain);
   }
   await page.goto(url, { waitUntil });
+  if (waitUntil === 'load') {
+    // The program unpacks itself after the load; its first screen tells that it runs.
+    await page.waitForSelector('#screen[data-painted]', { state: 'attached' });
+  }
   return { page, log, close: () => context.close() };
 }
 

@@ -21,6 +21,7 @@ test('Explain each answer is off at first and remembered across a reload', async
   assert.equal(shownExplanation((await readScreen(page)).rows, 10), '');
   await control(page).check();
   await page.reload();
+  await page.waitForSelector('#screen[data-painted]', { state: 'attached' });
   assert.equal(await control(page).isChecked(), true);
   await type(page, ['s', 'e', 'a']);
   const rows = (await readScreen(page)).rows;

@@ -129,12 +129,12 @@ inline constexpr QuestionRecord cells[] = {
         "      D. The internodes are shortest on the largest and fastest axons",
         "      E. Myelin raises the electrical capacitance of the membrane of the",
         "         axon it covers">
-        .because<"An oligodendrocyte sends out many processes, each wrapping one "
-                 "internode of a different axon, while a Schwann cell myelinates a "
+        .because<"An oligodendrocyte sends out many processes, each wrapping an "
+                 "internode on a separate axon, while a Schwann cell myelinates a "
                  "single internode of one axon. Myelin is the glial cell's own membrane "
-                 "wound in many layers, thicker on larger axons, and it lowers the "
-                 "capacitance of the axon's membrane. Myelination goes on for years "
-                 "after birth.">(),
+                 "wound in many layers, thicker and with longer internodes on larger "
+                 "axons, and it lowers the capacitance of the axon's membrane. "
+                 "Myelination goes on for years after birth.">(),
 };
 // clang-format on
 

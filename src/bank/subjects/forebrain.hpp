@@ -106,11 +106,12 @@ inline constexpr QuestionRecord forebrain[] = {
         "      C. left angular gyrus",
         "      D. anterior part of the left insula",
         "      E. posterior part of the left superior temporal gyrus">
-        .because<"The damage falls on Wernicke's area, the cortex that links speech sounds "
-                 "with their meanings, so the patient can neither understand nor repeat, "
-                 "while the areas that produce speech, left intact, keep it fluent but "
-                 "empty. Damage to the supplementary motor area does the reverse, leaving "
-                 "speech scant and hard to start.">(),
+        .because<"The damage falls on Wernicke's area, in the back of the left superior "
+                 "temporal gyrus, the cortex that links speech sounds with their meanings, "
+                 "so the patient can neither understand nor repeat, while the intact areas "
+                 "that produce speech keep it fluent but empty. Damage to the angular gyrus "
+                 "mainly takes reading and writing and leaves repetition; damage to the "
+                 "supplementary motor area leaves speech scant and hard to start.">(),
     // 64
     question<'B',
         "      Which forebrain structure is most important for learned fear?",

@@ -108,7 +108,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
     question<'C',
         "     A 62-year-old woman has a tremor of her right hand at rest that lessens",
         "     when she reaches for a cup, stiff limbs, and slowness in starting to",
-        "     walk. Which statement best explains the cause of her disorder?",
+        "     walk. Which of these best accounts for her disorder?",
         "",
         "        A. Damage to one dentate nucleus of the cerebellum, as from a",
         "           small bleed",
@@ -117,13 +117,12 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "        C. Loss of dopamine neurons in the substantia nigra, pars compacta,",
         "           that project to the striatum",
         "        D. A small stroke in the left internal capsule",
-        "        E. A tremor that often runs in families, passed on as a",
-        "           dominant trait, and that a small drink of alcohol eases",
-        "           for a while">
-        .because<"Rest tremor, rigidity and slow starting are the signs of "
-                 "parkinsonism, caused by the loss of the dopamine that nigral neurons "
-                 "supply to the striatum. A dentate lesion gives tremor on reaching "
-                 "instead.">(),
+        "        E. An inherited tremor, passed on from parent to child as a",
+        "           dominant trait, that eases for a while after a small",
+        "           drink of alcohol">
+        .because<"Rest tremor, rigidity and slow starting mark Parkinson disease: the "
+                 "nigral neurons that send dopamine to the striatum are lost. A dentate "
+                 "lesion, like an inherited tremor, shakes the hand in use, not at rest.">(),
     // 114
     question<'B',
         "    In coma, a man meets a painful stimulus by stiffly extending both arms,",

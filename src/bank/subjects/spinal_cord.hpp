@@ -84,11 +84,10 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "       D. A cavity (syrinx) that widens the center of the cervical cord",
         "          over several segments",
         "       E. A Brown-Séquard lesion of the left half of the cord">
-        .because<"The cavity cuts the pain and temperature fibers crossing in front "
-                 "of the central canal, so these senses are lost only in a band at "
-                 "the segments it spans. Touch and position fibers do not cross there "
-                 "and are spared at first. The outermost spinothalamic fibers serve "
-                 "the legs, not the arms.">(),
+        .because<"The cavity cuts the pain and temperature fibers crossing in front of the "
+                 "central canal, so those senses go only in a band at the segments it "
+                 "spans. Fine touch and position fibers climb on their own side and are "
+                 "spared. The outermost spinothalamic fibers serve the legs, not the arms.">(),
     // 26
     question<'B',
         "       Preganglionic sympathetic cell bodies lie in which cord segments?",

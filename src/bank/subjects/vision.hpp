@@ -92,8 +92,8 @@ inline constexpr QuestionRecord vision[] = {
                  "meet, and in many people middle cerebral branches reach it. "
                  "When the posterior cerebral artery is blocked, that second "
                  "supply can keep the macular cortex alive. Each posterior "
-                 "cerebral artery supplies its own occipital lobe, so B is "
-                 "wrong.">(),
+                 "cerebral artery supplies only its own occipital lobe, so the "
+                 "other one cannot save the macula.">(),
     // 88
     question<'E',
         "    Shining light into one eye constricts both pupils. Which structure sends",
@@ -122,11 +122,12 @@ inline constexpr QuestionRecord vision[] = {
         "       D. Pinpoint pupils that still react briskly to light",
         "       E. Small, irregular pupils that constrict on accommodation for near",
         "          vision but not to light">
-        .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. "
-                 "The damage is thought to cut the light reflex fibers on their "
-                 "way from the optic tracts to the Edinger-Westphal nuclei, while "
-                 "the fibers for the near response, which come down from the "
-                 "cortex, reach those nuclei by a separate route and are spared.">(),
+        .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. The damage is "
+                 "thought to cut the light reflex fibers on their way from the optic tracts "
+                 "to the Edinger-Westphal nuclei, while the fibers for the near response, "
+                 "which come down from the cortex, reach those nuclei by a separate route "
+                 "and are spared. The pupils are also small and irregular, unlike the large "
+                 "pupil that reacts slowly to both in a tonic pupil.">(),
     // 90
     question<'E',
         "    A patient with a tumor at the apex of the right lung has a drooping",
@@ -152,8 +153,8 @@ inline constexpr QuestionRecord vision[] = {
         "     A. Left occipital cortex; left parietal lobe",
         "     B. Left optic tract; left occipital cortex",
         "     C. Left optic tract; left lateral geniculate nucleus",
-        "     D. Left parietal lobe; left optic tract",
-        "     E. Left occipital cortex; left temporal lobe">
+        "     D. Left temporal lobe; left lateral geniculate nucleus",
+        "     E. Left parietal lobe; left temporal lobe">
         .because<"Behind the chiasm each optic tract, radiation and visual cortex "
                  "serves the opposite half of the field of both eyes, so a loss in "
                  "the right field means a lesion on the left. In the optic tract "
