@@ -22,7 +22,7 @@ struct DecodeStep {
 
 // Decodes the first key of the bytes. With more_may_come false (the escape delay has passed,
 // or the input has ended) an unfinished sequence is settled instead of waiting for more:
-// a lone Escape is the Escape key, Escape and a letter is Alt with that letter.
+// a lone Escape is the Escape key, Escape and a character is Alt with that character.
 DecodeStep decode_key(std::span<const std::uint8_t> bytes, bool more_may_come);
 
 }  // namespace neurodrill
