@@ -76,18 +76,19 @@ constexpr NumberedKey numbered_keys[] = {
 constexpr KeyName console_function_keys[] = {KeyName::f1, KeyName::f2, KeyName::f3, KeyName::f4,
                                              KeyName::f5};
 
-// One step of reading: a key press, no key, or a wait for more bytes.
+// One step of reading: a key press, no key, or a wait for more bytes, and the decoder after it.
 struct Read {
   DecodeStep::Kind kind = DecodeStep::need_more;
   KeyPress press;
   std::size_t consumed = 0;
+  KeyDecoder after;
 };
 
-constexpr Read key_read(KeyPress press, std::size_t consumed) {
-  return {DecodeStep::key, press, consumed};
+constexpr Read key_read(KeyPress press, std::size_t consumed, KeyDecoder after = {}) {
+  return {DecodeStep::key, press, consumed, after};
 }
-constexpr Read no_key_read(std::size_t consumed) {
-  return {DecodeStep::no_key, {}, consumed};
+constexpr Read no_key_read(std::size_t consumed, KeyDecoder after = {}) {
+  return {DecodeStep::no_key, {}, consumed, after};
 }
 constexpr Read need_more_read() {
   return {};
@@ -223,7 +224,7 @@ constexpr std::size_t mouse_report_length = 6;
 // The Linux console's "Escape [ [" and a letter.
 Read read_console_function_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
   if (bytes.size() < 4) {
-    return more_may_come ? need_more_read() : no_key_read(3);
+    return more_may_come ? need_more_read() : no_key_read(3, {KeyDecoder::final_byte});
   }
   if (!is_final(bytes[3])) {
     return no_key_read(3);
@@ -247,7 +248,7 @@ Read read_sequence(std::span<const std::uint8_t> bytes, bool more_may_come) {
   if (introducer == '[' && bytes.size() >= 3 && bytes[2] == '[') {
     return read_console_function_key(bytes, more_may_come);
   }
-  for (std::size_t i = 2; i < bytes.size(); ++i) {
+  for (std::size_t i = 2; i < bytes.size() && i < longest_sequence; ++i) {
     const std::uint8_t byte = bytes[i];
     if (is_final(byte)) {
       const std::optional<KeyPress> press = sequence_key(introducer, bytes.subspan(2, i - 2), byte);
@@ -257,19 +258,26 @@ Read read_sequence(std::span<const std::uint8_t> bytes, bool more_may_come) {
       return no_key_read(i);
     }
   }
+  if (bytes.size() >= longest_sequence) {
+    return no_key_read(longest_sequence, {KeyDecoder::sequence});
+  }
   if (more_may_come) {
     return need_more_read();
   }
-  // Settled unfinished. Escape and O alone is Alt with O.
-  if (introducer == 'O' && bytes.size() == 2) {
-    return key_read(KeyPress{KeyName::character, 'O', KeyModifiers{.alt = true}}, 2);
+  // Settled unfinished: what comes of it later is no key. Escape and O alone is Alt with O.
+  if (bytes.size() == 2) {
+    return introducer == 'O'
+               ? key_read(KeyPress{KeyName::character, 'O', KeyModifiers{.alt = true}}, 2,
+                          {KeyDecoder::sequence})
+               : no_key_read(2, {KeyDecoder::sequence_start});
   }
-  return no_key_read(bytes.size());
+  return no_key_read(bytes.size(), {KeyDecoder::sequence});
 }
 
 Read read_escape(std::span<const std::uint8_t> bytes, bool more_may_come) {
   if (bytes.size() == 1) {
-    return more_may_come ? need_more_read() : key_read(named(KeyName::escape), 1);
+    return more_may_come ? need_more_read()
+                         : key_read(named(KeyName::escape), 1, {KeyDecoder::after_escape});
   }
   const std::uint8_t next = bytes[1];
   if (next == '[' || next == 'O') {
@@ -301,16 +309,56 @@ Read read_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
   return read_utf8(bytes, more_may_come);
 }
 
+// The bytes after a sequence was settled unfinished: those that continue it are no key, up to
+// and including its final byte; any other byte is read afresh.
+Read read_tail(KeyDecoder::Tail tail, std::span<const std::uint8_t> bytes, bool more_may_come) {
+  const std::uint8_t byte = bytes[0];
+  switch (tail) {
+    case KeyDecoder::after_escape:
+      if (byte == '[') {
+        return no_key_read(1, {KeyDecoder::sequence_start});
+      }
+      // O is a subject's letter: it continues the Escape only with its final byte close behind.
+      if (byte == 'O' && bytes.size() == 1 && more_may_come) {
+        return need_more_read();
+      }
+      if (byte == 'O' && bytes.size() > 1 && (is_final(bytes[1]) || is_parameter(bytes[1]))) {
+        return no_key_read(1, {KeyDecoder::sequence});
+      }
+      break;
+    case KeyDecoder::sequence_start:
+      if (byte == '[') {
+        return no_key_read(1, {KeyDecoder::final_byte});
+      }
+      [[fallthrough]];
+    case KeyDecoder::sequence:
+      if (is_parameter(byte) || is_intermediate(byte)) {
+        return no_key_read(1, {KeyDecoder::sequence});
+      }
+      [[fallthrough]];
+    case KeyDecoder::final_byte:
+      if (is_final(byte)) {
+        return no_key_read(1);
+      }
+      break;
+    case KeyDecoder::none:
+      break;
+  }
+  return read_key(bytes, more_may_come);
+}
+
 }  // namespace
 
-DecodeStep decode_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
+DecodeStep decode_key(KeyDecoder& decoder, std::span<const std::uint8_t> bytes,
+                      bool more_may_come) {
   if (bytes.empty()) {
     return {};
   }
-  const Read read = read_key(bytes, more_may_come);
+  const Read read = read_tail(decoder.tail, bytes, more_may_come);
   if (read.kind == DecodeStep::need_more) {
     return {};
   }
+  decoder = read.after;
   if (read.kind == DecodeStep::key) {
     if (const std::optional<KeyCode> code = pc_key_code(read.press)) {
       return {DecodeStep::key, *code, read.consumed};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,22 @@ std::string shown(const DecodeStep& step) {
 
 // All keys of the bytes, as "character/scan" texts, with "-" for bytes that are no key; the
 // input is taken as ended, so unfinished sequences are settled.
-std::vector<std::string> decode_all(std::string_view text) {
+std::vector<std::string> decode_all(std::string_view text, KeyDecoder& decoder) {
   std::vector<std::string> keys;
   std::span<const std::uint8_t> bytes = bytes_of(text);
   while (!bytes.empty()) {
-    const DecodeStep step = decode_key(bytes, false);
+    const DecodeStep step = decode_key(decoder, bytes, false);
     EXPECT_NE(step.kind, DecodeStep::need_more);
     EXPECT_GE(step.consumed, 1u);
     keys.push_back(shown(step));
     bytes = bytes.subspan(step.consumed);
   }
   return keys;
+}
+
+std::vector<std::string> decode_all(std::string_view text) {
+  KeyDecoder decoder;
+  return decode_all(text, decoder);
 }
 
 std::string key(int character, int scan) {
@@ -168,7 +174,9 @@ TEST(KeyDecoder, UnknownSequencesAreNoKeyAndSwallowNothingAfterThem) {
 TEST(KeyDecoder, WaitsForTheRestOfASequenceWhileMoreMayCome) {
   for (const std::string_view prefix :
        {"\x1B", "\x1B[", "\x1B[1", "\x1B[1;5", "\x1BO", "\xE2\x96", "\x1B[M", "\x1B[M !"}) {
-    EXPECT_EQ(decode_key(bytes_of(prefix), true).kind, DecodeStep::need_more) << prefix.substr(1);
+    KeyDecoder decoder;
+    EXPECT_EQ(decode_key(decoder, bytes_of(prefix), true).kind, DecodeStep::need_more)
+        << prefix.substr(1);
   }
 }
 
@@ -214,6 +222,82 @@ TEST(KeyDecoder, ControlCharactersAndAltKeysAreThoseOfThePc) {
   }
   EXPECT_EQ(decode_all("\x1B.q"), (std::vector<std::string>{key(0, 52), key('q', 16)}));
   EXPECT_EQ(decode_all("\x1B\x01"), (std::vector<std::string>{key(27, 1), key(1, 30)}));
+}
+
+// Each piece comes after the escape delay has settled the one before: the late bytes of a
+// sequence begun are no key up to its final byte, and a key typed after Escape is that key.
+TEST(KeyDecoder, TheLateRestOfASequenceIsNoKey) {
+  const std::string escape = key(27, 1);
+  const std::string q = key('q', 16);
+  const struct {
+    std::vector<std::string_view> pieces;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {{"\x1B", "[", "A", "q"}, {escape, "-", "-", q}},
+      {{"\x1B", "[A", "q"}, {escape, "-", "-", q}},
+      {{"\x1B[", "A", "q"}, {"-", "-", q}},
+      {{"\x1B[", "Aq"}, {"-", "-", q}},
+      {{"\x1B[1;", "5", "A", "q"}, {"-", "-", "-", q}},
+      {{"\x1B[1", "1~q"}, {"-", "-", "-", q}},
+      {{"\x1B[", "[A", "q"}, {"-", "-", "-", q}},
+      {{"\x1B[[", "A", "q"}, {"-", "-", q}},
+      {{"\x1BO", "A", "q"}, {key(0, 24), "-", q}},
+      {{"\x1BO", "2", "P", "q"}, {key(0, 24), "-", "-", q}},
+      {{"\x1B", "OA", "q"}, {escape, "-", "-", q}},
+      {{"\x1B", "a"}, {escape, key('a', 30)}},
+      {{"\x1B", "O", "q"}, {escape, key('O', 24), q}},
+      {{"\x1B", "Oq"}, {escape, "-", "-"}},
+      {{"\x1B", "\x1B", "a"}, {escape, escape, key('a', 30)}},
+      {{"\x1B[", "\r", "q"}, {"-", key(13, 28), q}},
+      {{"\x1B[", "\x1B[B"}, {"-", key(0, 80)}},
+      {{"\x1B[", "\xC3\xA9"}, {"-", key(130, 0)}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    std::vector<std::string> keys;
+    std::string trace;
+    for (const std::string_view piece : c.pieces) {
+      const std::vector<std::string> more = decode_all(piece, decoder);
+      keys.insert(keys.end(), more.begin(), more.end());
+      trace += std::string(piece) + " | ";
+    }
+    EXPECT_EQ(keys, c.keys) << trace;
+  }
+}
+
+// O is a subject's letter: after a settled Escape it waits for a final byte close behind.
+TEST(KeyDecoder, OAfterASettledEscapeWaitsForTheRestWhileMoreMayCome) {
+  KeyDecoder decoder;
+  ASSERT_EQ(shown(decode_key(decoder, bytes_of("\x1B"), false)), key(27, 1));
+  EXPECT_EQ(decode_key(decoder, bytes_of("O"), true).kind, DecodeStep::need_more);
+  EXPECT_EQ(shown(decode_key(decoder, bytes_of("O"), false)), key('O', 24));
+}
+
+// However long a sequence that has not ended, the decoder never waits on more bytes of it than
+// a key's sequence takes: it is no key, and so are its bytes that come after, to its end.
+TEST(KeyDecoder, ALongSequenceIsNoKeyWithoutWaitingForItsEnd) {
+  for (const std::size_t length : {longest_sequence - 3, longest_sequence, std::size_t{300}}) {
+    SCOPED_TRACE(length);
+    const std::string bytes = "\x1B[" + std::string(length, '1') + "Aq";
+    KeyDecoder decoder;
+    std::string waiting;
+    std::vector<std::string> keys;
+    // The bytes come one at a time, each within the escape delay of the one before.
+    for (const char byte : bytes) {
+      waiting += byte;
+      DecodeStep step;
+      while (!waiting.empty() &&
+             (step = decode_key(decoder, bytes_of(waiting), true)).kind != DecodeStep::need_more) {
+        keys.push_back(shown(step));
+        waiting.erase(0, step.consumed);
+      }
+      ASSERT_LT(waiting.size(), longest_sequence);
+    }
+    EXPECT_EQ(waiting, "");
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back(), key('q', 16));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "-"), static_cast<long>(keys.size() - 1));
+  }
 }
 
 }  // namespace

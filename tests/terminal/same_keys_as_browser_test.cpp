@@ -20,7 +20,8 @@ std::string shown(std::optional<KeyCode> code) {
 std::string terminal_key(std::string_view text) {
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
                                             text.size());
-  const DecodeStep step = decode_key(bytes, false);
+  KeyDecoder decoder;
+  const DecodeStep step = decode_key(decoder, bytes, false);
   if (step.consumed != bytes.size()) {
     return "split after " + std::to_string(step.consumed);
   }
