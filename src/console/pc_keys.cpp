@@ -9,26 +9,9 @@ constexpr bool has_code(KeyCode code) {
   return code.character != 0 || code.scan != 0;
 }
 
-// The code point of a text that is exactly one UTF-8 character, or 0.
-char32_t single_character(std::string_view text) {
-  if (text.empty()) {
-    return 0;
-  }
-  const auto lead = static_cast<std::uint8_t>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (text.size() != length) {
-    return 0;
-  }
-  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    character = (character << 6) | (static_cast<std::uint8_t>(text[i]) & 0x3F);
-  }
-  return character;
-}
-
 const PcKey* key_typing(char32_t character) {
   for (const PcKey& key : pc_keys) {
-    if (key.plain.character != 0 &&
+    if (key.name == KeyName::character &&
         (key.plain.character == character || key.shift.character == character)) {
       return &key;
     }
@@ -36,7 +19,7 @@ const PcKey* key_typing(char32_t character) {
   return nullptr;
 }
 
-const PcKey* key_named(std::string_view name) {
+const PcKey* key_named(KeyName name) {
   for (const PcKey& key : pc_keys) {
     if (key.name == name) {
       return &key;
@@ -62,22 +45,29 @@ std::optional<KeyCode> typed_character(char32_t character) {
   return std::nullopt;
 }
 
+std::optional<KeyCode> character_code(char32_t character, KeyModifiers modifiers) {
+  // Ctrl and Alt together type a layout's third character (AltGr): the character counts.
+  if (modifiers.ctrl == modifiers.alt) {
+    return typed_character(character);
+  }
+  const PcKey* typing = key_typing(character);
+  if (typing == nullptr) {
+    return std::nullopt;
+  }
+  return code_if_any(modifiers.alt ? typing->alt : typing->ctrl);
+}
+
 }  // namespace
 
-std::optional<KeyCode> pc_key_code(std::string_view key, KeyModifiers modifiers) {
-  const char32_t character = single_character(key);
-  if (character != 0) {
-    // Ctrl and Alt together type a layout's third character (AltGr): the character counts.
-    if (modifiers.ctrl == modifiers.alt) {
-      return typed_character(character);
-    }
-    const PcKey* typing = key_typing(character);
-    if (typing == nullptr) {
-      return std::nullopt;
-    }
-    return code_if_any(modifiers.alt ? typing->alt : typing->ctrl);
+std::optional<KeyCode> pc_key_code(const KeyPress& press) {
+  const KeyModifiers modifiers = press.modifiers;
+  if (modifiers.meta) {
+    return std::nullopt;
   }
-  const PcKey* named = key_named(key);
+  if (press.name == KeyName::character) {
+    return character_code(press.character, modifiers);
+  }
+  const PcKey* named = key_named(press.name);
   if (named == nullptr) {
     return std::nullopt;
   }

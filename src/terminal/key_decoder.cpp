@@ -1,9 +1,8 @@
 #include "terminal/key_decoder.hpp"
 
 #include <algorithm>
-#include <string_view>
+#include <optional>
 
-#include "console/cp437.hpp"
 #include "console/pc_keys.hpp"
 
 namespace neurodrill {
@@ -11,263 +10,361 @@ namespace {
 
 constexpr std::uint8_t escape = 0x1B;
 
-// Keys without a character, as the escape sequences of xterm and the Linux console give them.
-struct Sequence {
-  std::string_view bytes;  // what follows the Escape
-  std::uint8_t scan;
+// The parts of a control sequence: parameter bytes, intermediate bytes, and the final byte.
+constexpr bool is_parameter(std::uint8_t byte) {
+  return byte >= 0x30 && byte <= 0x3F;
+}
+constexpr bool is_intermediate(std::uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x2F;
+}
+constexpr bool is_final(std::uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7E;
+}
+
+// Keys named by the final byte of "Escape [ 1 ; m X" or "Escape O m X".
+struct LetterKey {
+  std::uint8_t final;
+  KeyName name;
 };
 
-constexpr Sequence sequences[] = {
-    {"[A", 72},
-    {"[B", 80},
-    {"[C", 77},
-    {"[D", 75},
-    {"OA", 72},
-    {"OB", 80},
-    {"OC", 77},
-    {"OD", 75},
-    {"[H", 71},
-    {"OH", 71},
-    {"[1~", 71},
-    {"[7~", 71},
-    {"[F", 79},
-    {"OF", 79},
-    {"[4~", 79},
-    {"[8~", 79},
-    {"[2~", 82},
-    {"[3~", 83},
-    {"[5~", 73},
-    {"[6~", 81},
-    {"OP", 59},
-    {"OQ", 60},
-    {"OR", 61},
-    {"OS", 62},
-    {"[11~", 59},
-    {"[12~", 60},
-    {"[13~", 61},
-    {"[14~", 62},
-    {"[[A", 59},
-    {"[[B", 60},
-    {"[[C", 61},
-    {"[[D", 62},
-    {"[[E", 63},
-    {"[15~", 63},
-    {"[17~", 64},
-    {"[18~", 65},
-    {"[19~", 66},
-    {"[20~", 67},
-    {"[21~", 68},
-    {"[23~", 133},
-    {"[24~", 134},
-    {"[Z", 15},
-    {"[1;5D", 115},
-    {"[1;5C", 116},
-    {"[1;5F", 117},
-    {"[6;5~", 118},
-    {"[1;5H", 119},
-    {"[5;5~", 132},
-    // Shift, Ctrl and Alt with F1 to F10.
-    {"[1;2P", 84},
-    {"[1;2Q", 85},
-    {"[1;2R", 86},
-    {"[1;2S", 87},
-    {"[15;2~", 88},
-    {"[17;2~", 89},
-    {"[18;2~", 90},
-    {"[19;2~", 91},
-    {"[20;2~", 92},
-    {"[21;2~", 93},
-    {"[1;5P", 94},
-    {"[1;5Q", 95},
-    {"[1;5R", 96},
-    {"[1;5S", 97},
-    {"[15;5~", 98},
-    {"[17;5~", 99},
-    {"[18;5~", 100},
-    {"[19;5~", 101},
-    {"[20;5~", 102},
-    {"[21;5~", 103},
-    {"[1;3P", 104},
-    {"[1;3Q", 105},
-    {"[1;3R", 106},
-    {"[1;3S", 107},
-    {"[15;3~", 108},
-    {"[17;3~", 109},
-    {"[18;3~", 110},
-    {"[19;3~", 111},
-    {"[20;3~", 112},
-    {"[21;3~", 113},
-    // The Linux console's Shift+F1 to F8.
-    {"[25~", 86},
-    {"[26~", 87},
-    {"[28~", 88},
-    {"[29~", 89},
-    {"[31~", 90},
-    {"[32~", 91},
-    {"[33~", 92},
-    {"[34~", 93},
+constexpr LetterKey letter_keys[] = {
+    {'A', KeyName::up},   {'B', KeyName::down}, {'C', KeyName::right}, {'D', KeyName::left},
+    {'H', KeyName::home}, {'F', KeyName::end},  {'P', KeyName::f1},    {'Q', KeyName::f2},
+    {'R', KeyName::f3},   {'S', KeyName::f4},   {'Z', KeyName::tab},  // Z: Shift with Tab
 };
 
-constexpr DecodeStep key_step(std::uint8_t character, std::uint8_t scan, std::size_t consumed) {
-  return {DecodeStep::key, KeyCode{character, scan}, consumed};
+// Keys named by the number of "Escape [ n ; m ~".
+struct NumberedKey {
+  unsigned number;
+  KeyName name;
+  bool shift = false;
+};
+
+constexpr NumberedKey numbered_keys[] = {
+    {1, KeyName::home},
+    {2, KeyName::insert},
+    {3, KeyName::del},
+    {4, KeyName::end},
+    {5, KeyName::page_up},
+    {6, KeyName::page_down},
+    {7, KeyName::home},
+    {8, KeyName::end},
+    {11, KeyName::f1},
+    {12, KeyName::f2},
+    {13, KeyName::f3},
+    {14, KeyName::f4},
+    {15, KeyName::f5},
+    {17, KeyName::f6},
+    {18, KeyName::f7},
+    {19, KeyName::f8},
+    {20, KeyName::f9},
+    {21, KeyName::f10},
+    {23, KeyName::f11},
+    {24, KeyName::f12},
+    // The Linux console's Shift with F3 to F10.
+    {25, KeyName::f3, true},
+    {26, KeyName::f4, true},
+    {28, KeyName::f5, true},
+    {29, KeyName::f6, true},
+    {31, KeyName::f7, true},
+    {32, KeyName::f8, true},
+    {33, KeyName::f9, true},
+    {34, KeyName::f10, true},
+};
+
+// The Linux console's F1 to F5: "Escape [ [" and a letter.
+constexpr KeyName console_function_keys[] = {KeyName::f1, KeyName::f2, KeyName::f3, KeyName::f4,
+                                             KeyName::f5};
+
+// One step of reading: a key press, no key, or a wait for more bytes, and the decoder after it.
+struct Read {
+  DecodeStep::Kind kind = DecodeStep::need_more;
+  KeyPress press;
+  std::size_t consumed = 0;
+  KeyDecoder after;
+};
+
+constexpr Read key_read(KeyPress press, std::size_t consumed, KeyDecoder after = {}) {
+  return {DecodeStep::key, press, consumed, after};
 }
-constexpr DecodeStep no_key_step(std::size_t consumed) {
-  return {DecodeStep::no_key, {}, consumed};
+constexpr Read no_key_read(std::size_t consumed, KeyDecoder after = {}) {
+  return {DecodeStep::no_key, {}, consumed, after};
 }
-constexpr DecodeStep need_more_step() {
+constexpr Read need_more_read() {
   return {};
 }
 
-// Control characters as the PC keyboard gives them; Ctrl with a letter keeps its letter's key.
-DecodeStep decode_control(std::uint8_t byte) {
-  switch (byte) {
-    case '\r':
-    case '\n':
-      return key_step(13, 28, 1);
-    case '\t':
-      return key_step(9, 15, 1);
-    case 0x08:
-    case 0x7F:
-      return key_step(8, 14, 1);
-    case 0x00:
-      return key_step(0, 3, 1);  // Ctrl+@ has no character: it reads as its scan code
-    default:
-      if (byte >= 1 && byte <= 26) {
-        return key_step(byte, scan_of(static_cast<std::uint8_t>('a' + byte - 1)), 1);
-      }
-      return no_key_step(1);
-  }
+constexpr KeyPress named(KeyName name, KeyModifiers modifiers = {}) {
+  return {name, 0, modifiers};
 }
 
-// A UTF-8 character: its code page 437 code, or no key.
-DecodeStep decode_utf8(std::span<const std::uint8_t> bytes, bool more_may_come) {
+// At most two numbers separated by ";", each 0 where left out.
+struct Parameters {
+  unsigned values[2] = {0, 0};
+  std::size_t count = 0;
+  bool valid = true;
+};
+
+Parameters parameters_of(std::span<const std::uint8_t> bytes) {
+  Parameters parameters;
+  parameters.count = bytes.empty() ? 0 : 1;
+  for (const std::uint8_t byte : bytes) {
+    if (byte == ';' && parameters.count < 2) {
+      ++parameters.count;
+    } else if (byte >= '0' && byte <= '9') {
+      unsigned& value = parameters.values[parameters.count - 1];
+      value = std::min(value * 10 + (byte - '0'), 1000u);
+    } else {
+      parameters.valid = false;
+    }
+  }
+  return parameters;
+}
+
+// xterm's modifier parameter: 1 and the sum of Shift 1, Alt 2, Ctrl 4 and Meta 8.
+std::optional<KeyModifiers> modifiers_of(unsigned parameter) {
+  const unsigned bits = parameter == 0 ? 0 : parameter - 1;
+  if (bits > 15) {
+    return std::nullopt;
+  }
+  return KeyModifiers{(bits & 1) != 0, (bits & 4) != 0, (bits & 2) != 0, (bits & 8) != 0};
+}
+
+// The key of a whole sequence: after Escape the introducer ("[" or "O"), the bytes between, and
+// the final byte.
+std::optional<KeyPress> sequence_key(std::uint8_t introducer, std::span<const std::uint8_t> between,
+                                     std::uint8_t final) {
+  const Parameters parameters = parameters_of(between);
+  if (!parameters.valid) {
+    return std::nullopt;
+  }
+  if (final == '~') {
+    const auto numbered =
+        std::find_if(std::begin(numbered_keys), std::end(numbered_keys),
+                     [&](const NumberedKey& key) { return key.number == parameters.values[0]; });
+    const auto modifiers = modifiers_of(parameters.values[1]);
+    if (introducer != '[' || numbered == std::end(numbered_keys) || !modifiers) {
+      return std::nullopt;
+    }
+    KeyPress press = named(numbered->name, *modifiers);
+    press.modifiers.shift = press.modifiers.shift || numbered->shift;
+    return press;
+  }
+  const auto letter = std::find_if(std::begin(letter_keys), std::end(letter_keys),
+                                   [&](const LetterKey& key) { return key.final == final; });
+  // The modifier comes last, after a 1 that stands for the key when there are two numbers.
+  const auto modifiers =
+      modifiers_of(parameters.count == 0 ? 1 : parameters.values[parameters.count - 1]);
+  if (letter == std::end(letter_keys) || !modifiers ||
+      (parameters.count == 2 && parameters.values[0] > 1)) {
+    return std::nullopt;
+  }
+  KeyPress press = named(letter->name, *modifiers);
+  press.modifiers.shift = press.modifiers.shift || final == 'Z';
+  return press;
+}
+
+// A control character: Enter, Tab and Backspace are their keys' own; the others are Ctrl with
+// the key whose Ctrl gives that character on the PC.
+std::optional<KeyPress> control_key(std::uint8_t byte) {
+  switch (byte) {
+    case '\r':
+      return named(KeyName::enter);
+    case '\t':
+      return named(KeyName::tab);
+    case 0x08:
+    case 0x7F:
+      return named(KeyName::backspace);
+    default:
+      break;
+  }
+  for (const PcKey& key : pc_keys) {
+    if (key.name == KeyName::character && key.ctrl.character == byte && key.ctrl.scan != 0) {
+      return KeyPress{KeyName::character, key.plain.character, KeyModifiers{.ctrl = true}};
+    }
+  }
+  return std::nullopt;
+}
+
+Read read_control(std::uint8_t byte) {
+  const std::optional<KeyPress> press = control_key(byte);
+  return press ? key_read(*press, 1) : no_key_read(1);
+}
+
+// A UTF-8 character beyond ASCII.
+Read read_utf8(std::span<const std::uint8_t> bytes, bool more_may_come) {
   const std::uint8_t lead = bytes[0];
   const std::size_t length = lead >= 0xF0 && lead < 0xF8   ? 4
                              : lead >= 0xE0                ? 3
                              : lead >= 0xC2 && lead < 0xE0 ? 2
                                                            : 0;
   if (length == 0) {
-    return no_key_step(1);
+    return no_key_read(1);
   }
   char32_t character = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
     if (i == bytes.size()) {
-      return more_may_come ? need_more_step() : no_key_step(i);
+      return more_may_come ? need_more_read() : no_key_read(i);
     }
     if ((bytes[i] & 0xC0) != 0x80) {
-      return no_key_step(i);  // the byte that broke the character starts the next key
+      return no_key_read(i);  // the byte that broke the character starts the next key
     }
     character = (character << 6) | (bytes[i] & 0x3F);
   }
-  for (std::size_t code = 128; code < cp437_glyphs.size(); ++code) {
-    if (cp437_glyphs[code] == character) {
-      return key_step(static_cast<std::uint8_t>(code), 0, length);
-    }
+  if (character < 0x80) {
+    return no_key_read(length);  // an ASCII character spelt long is none
   }
-  return no_key_step(length);
-}
-
-// The length of a control sequence that begins the bytes after Escape, or 0 while it is
-// unfinished; a byte that cannot belong to it ends it where it stands (negative length).
-long sequence_length(std::span<const std::uint8_t> rest) {
-  if (rest[0] == 'O') {
-    if (rest.size() < 2) {
-      return 0;
-    }
-    return rest[1] >= 0x40 && rest[1] <= 0x7E ? 2 : -1;
-  }
-  // "[" and then parameters, intermediates and a final byte; the Linux console's "[[" and a
-  // letter for F1 to F5.
-  if (rest.size() >= 2 && rest[1] == '[') {
-    if (rest.size() < 3) {
-      return 0;
-    }
-    return rest[2] >= 0x40 && rest[2] <= 0x7E ? 3 : -2;
-  }
-  for (std::size_t i = 1; i < rest.size(); ++i) {
-    const std::uint8_t byte = rest[i];
-    if (byte >= 0x40 && byte <= 0x7E) {
-      return static_cast<long>(i + 1);
-    }
-    if (byte < 0x20 || byte > 0x3F) {
-      return -static_cast<long>(i);
-    }
-  }
-  return 0;
+  return key_read(KeyPress{KeyName::character, character, {}}, length);
 }
 
 // A mouse report of the old X10 form, Escape [ M and three bytes of any value, that a terminal
 // sends while mouse tracking that another program left on is still on: no key, taken whole.
 constexpr std::size_t mouse_report_length = 6;
 
-bool is_mouse_report(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 3 && bytes[1] == '[' && bytes[2] == 'M';
+// The Linux console's "Escape [ [" and a letter.
+Read read_console_function_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
+  if (bytes.size() < 4) {
+    return more_may_come ? need_more_read() : no_key_read(3, {KeyDecoder::final_byte});
+  }
+  if (!is_final(bytes[3])) {
+    return no_key_read(3);
+  }
+  if (bytes[3] >= 'A' && bytes[3] <= 'E') {
+    return key_read(named(console_function_keys[bytes[3] - 'A']), 4);
+  }
+  return no_key_read(4);
 }
 
-DecodeStep decode_escape(std::span<const std::uint8_t> bytes, bool more_may_come) {
-  if (bytes.size() == 1) {
-    return more_may_come ? need_more_step() : key_step(27, 1, 1);
-  }
-  if (is_mouse_report(bytes)) {
+// "Escape [" or "Escape O", then parameters, intermediates and a final byte; a byte that cannot
+// belong to the sequence ends it where it stands and starts the next key.
+Read read_sequence(std::span<const std::uint8_t> bytes, bool more_may_come) {
+  const std::uint8_t introducer = bytes[1];
+  if (introducer == '[' && bytes.size() >= 3 && bytes[2] == 'M') {
     if (bytes.size() < mouse_report_length && more_may_come) {
-      return need_more_step();
+      return need_more_read();
     }
-    return no_key_step(std::min(bytes.size(), mouse_report_length));
+    return no_key_read(std::min(bytes.size(), mouse_report_length));
   }
-  const std::span<const std::uint8_t> rest = bytes.subspan(1);
-  const std::uint8_t next = rest[0];
-  const bool alt_letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+  if (introducer == '[' && bytes.size() >= 3 && bytes[2] == '[') {
+    return read_console_function_key(bytes, more_may_come);
+  }
+  for (std::size_t i = 2; i < bytes.size() && i < longest_sequence; ++i) {
+    const std::uint8_t byte = bytes[i];
+    if (is_final(byte)) {
+      const std::optional<KeyPress> press = sequence_key(introducer, bytes.subspan(2, i - 2), byte);
+      return press ? key_read(*press, i + 1) : no_key_read(i + 1);
+    }
+    if (!is_parameter(byte) && !is_intermediate(byte)) {
+      return no_key_read(i);
+    }
+  }
+  if (bytes.size() >= longest_sequence) {
+    return no_key_read(longest_sequence, {KeyDecoder::sequence});
+  }
+  if (more_may_come) {
+    return need_more_read();
+  }
+  // Settled unfinished: what comes of it later is no key. Escape and O alone is Alt with O.
+  if (bytes.size() == 2) {
+    return introducer == 'O'
+               ? key_read(KeyPress{KeyName::character, 'O', KeyModifiers{.alt = true}}, 2,
+                          {KeyDecoder::sequence})
+               : no_key_read(2, {KeyDecoder::sequence_start});
+  }
+  return no_key_read(bytes.size(), {KeyDecoder::sequence});
+}
+
+Read read_escape(std::span<const std::uint8_t> bytes, bool more_may_come) {
+  if (bytes.size() == 1) {
+    return more_may_come ? need_more_read()
+                         : key_read(named(KeyName::escape), 1, {KeyDecoder::after_escape});
+  }
+  const std::uint8_t next = bytes[1];
   if (next == '[' || next == 'O') {
-    const long length = sequence_length(rest);
-    if (length == 0 && more_may_come) {
-      return need_more_step();
-    }
-    if (length == 0 || length < 0) {
-      // Unfinished at the end of the input, or broken by a byte that starts the next key.
-      if (next == 'O' && rest.size() == 1) {
-        return key_step(0, scan_of('o'), 2);
-      }
-      return no_key_step(1 + static_cast<std::size_t>(length == 0 ? rest.size() : -length));
-    }
-    const std::string_view text(reinterpret_cast<const char*>(rest.data()),
-                                static_cast<std::size_t>(length));
-    for (const Sequence& sequence : sequences) {
-      if (sequence.bytes == text) {
-        return key_step(0, sequence.scan, 1 + static_cast<std::size_t>(length));
-      }
-    }
-    return no_key_step(1 + static_cast<std::size_t>(length));
+    return read_sequence(bytes, more_may_come);
   }
-  if (alt_letter) {
-    return key_step(0, scan_of(next), 2);
+  constexpr KeyModifiers alt{.alt = true};
+  if (next >= 0x20 && next < 0x7F) {
+    return key_read(KeyPress{KeyName::character, next, alt}, 2);
   }
-  if (next >= '1' && next <= '9') {
-    return key_step(0, static_cast<std::uint8_t>(120 + next - '1'), 2);
-  }
-  if (next == '0') {
-    return key_step(0, 129, 2);
+  if (const std::optional<KeyPress> control = control_key(next);
+      control && control->name != KeyName::character) {
+    return key_read(named(control->name, alt), 2);
   }
   // Escape before anything else is the Escape key on its own.
-  return key_step(27, 1, 1);
+  return key_read(named(KeyName::escape), 1);
+}
+
+Read read_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
+  const std::uint8_t first = bytes[0];
+  if (first == escape) {
+    return read_escape(bytes, more_may_come);
+  }
+  if (first >= 0x20 && first < 0x7F) {
+    return key_read(KeyPress{KeyName::character, first, {}}, 1);
+  }
+  if (first < 0x20 || first == 0x7F) {
+    return read_control(first);
+  }
+  return read_utf8(bytes, more_may_come);
+}
+
+// The bytes after a sequence was settled unfinished: those that continue it are no key, up to
+// and including its final byte; any other byte is read afresh.
+Read read_tail(KeyDecoder::Tail tail, std::span<const std::uint8_t> bytes, bool more_may_come) {
+  const std::uint8_t byte = bytes[0];
+  switch (tail) {
+    case KeyDecoder::after_escape:
+      if (byte == '[') {
+        return no_key_read(1, {KeyDecoder::sequence_start});
+      }
+      // O is a subject's letter: it continues the Escape only with its final byte close behind.
+      if (byte == 'O' && bytes.size() == 1 && more_may_come) {
+        return need_more_read();
+      }
+      if (byte == 'O' && bytes.size() > 1 && (is_final(bytes[1]) || is_parameter(bytes[1]))) {
+        return no_key_read(1, {KeyDecoder::sequence});
+      }
+      break;
+    case KeyDecoder::sequence_start:
+      if (byte == '[') {
+        return no_key_read(1, {KeyDecoder::final_byte});
+      }
+      [[fallthrough]];
+    case KeyDecoder::sequence:
+      if (is_parameter(byte) || is_intermediate(byte)) {
+        return no_key_read(1, {KeyDecoder::sequence});
+      }
+      [[fallthrough]];
+    case KeyDecoder::final_byte:
+      if (is_final(byte)) {
+        return no_key_read(1);
+      }
+      break;
+    case KeyDecoder::none:
+      break;
+  }
+  return read_key(bytes, more_may_come);
 }
 
 }  // namespace
 
-DecodeStep decode_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
+DecodeStep decode_key(KeyDecoder& decoder, std::span<const std::uint8_t> bytes,
+                      bool more_may_come) {
   if (bytes.empty()) {
-    return need_more_step();
+    return {};
   }
-  const std::uint8_t first = bytes[0];
-  if (first == escape) {
-    return decode_escape(bytes, more_may_come);
+  const Read read = read_tail(decoder.tail, bytes, more_may_come);
+  if (read.kind == DecodeStep::need_more) {
+    return {};
   }
-  if (first >= 0x20 && first < 0x7F) {
-    return key_step(first, scan_of(first), 1);
+  decoder = read.after;
+  if (read.kind == DecodeStep::key) {
+    if (const std::optional<KeyCode> code = pc_key_code(read.press)) {
+      return {DecodeStep::key, *code, read.consumed};
+    }
   }
-  if (first < 0x20 || first == 0x7F) {
-    return decode_control(first);
-  }
-  return decode_utf8(bytes, more_may_come);
+  return {DecodeStep::no_key, {}, read.consumed};
 }
 
 }  // namespace neurodrill

@@ -311,9 +311,11 @@ std::optional<KeyCode> TerminalPlatform::take_key() {
       }
       return std::nullopt;
     }
-    const bool more_may_come = !input_ended_ && escape_wait_ms() > 0;
-    const DecodeStep step =
-        decode_key(std::span<const std::uint8_t>(pending_.data(), pending_length_), more_may_come);
+    // A full buffer settles what it holds, so that the wait never spins on unread bytes.
+    const bool more_may_come =
+        !input_ended_ && pending_length_ < pending_.size() && escape_wait_ms() > 0;
+    const DecodeStep step = decode_key(
+        decoder_, std::span<const std::uint8_t>(pending_.data(), pending_length_), more_may_come);
     if (step.kind == DecodeStep::need_more) {
       return std::nullopt;
     }

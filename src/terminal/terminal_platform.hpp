@@ -9,6 +9,7 @@
 
 #include "console/platform.hpp"
 #include "quiz/meaning.hpp"
+#include "terminal/key_decoder.hpp"
 
 namespace neurodrill {
 
@@ -58,6 +59,7 @@ class TerminalPlatform final : public Platform, public MeaningSink {
   Screen shown_;  // the grid to show
   Screen drawn_;  // what curses holds of it, so that only changed cells are drawn again
   bool have_shown_ = false;
+  KeyDecoder decoder_;
   std::array<std::uint8_t, 256> pending_{};
   std::size_t pending_length_ = 0;
   long long pending_since_ms_ = 0;

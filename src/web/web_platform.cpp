@@ -8,7 +8,7 @@
 #include "bank/catalogue.hpp"
 #include "console/clock.hpp"
 #include "console/cp437.hpp"
-#include "console/pc_keys.hpp"
+#include "web/dom_keys.hpp"
 #include "web/font.hpp"
 
 // The page's side of the platform, in the page script of the shell.
@@ -60,9 +60,9 @@ WebPlatform::WebPlatform() {
 bool WebPlatform::press_key(int modifiers) {
   key_name.back() = '\0';
   const std::optional<KeyCode> code =
-      pc_key_code(std::string_view(key_name.data()),
-                  KeyModifiers{(modifiers & shift_bit) != 0, (modifiers & ctrl_bit) != 0,
-                               (modifiers & alt_bit) != 0});
+      dom_key_code(std::string_view(key_name.data()),
+                   KeyModifiers{(modifiers & shift_bit) != 0, (modifiers & ctrl_bit) != 0,
+                                (modifiers & alt_bit) != 0});
   if (!code || keys_waiting_ == keys_.size()) {
     return false;
   }

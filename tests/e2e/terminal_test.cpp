@@ -72,6 +72,10 @@ constexpr TypedKey key_table[] = {
     {"Shift+Tab", "\x1B[Z", {0, 15}},
     {"Ctrl+Left", "\x1B[1;5D", {0, 115}},
     {"Shift+F1", "\x1B[1;2P", {0, 84}},
+    {"Shift+PgDn", "\x1B[6;2~", {0, 81}},
+    {"Ctrl+Up", "\x1B[1;5A", {0, 141}},
+    {"Ctrl+]", "\x1D", {0x1D, 27}},
+    {"Alt+.", "\x1B.", {0, 52}},
     {"Enter", "\r", {13, 28}},
     {"Backspace", "\x7F", {8, 14}},
     {"Tab", "\t", {9, 15}},
@@ -396,6 +400,69 @@ TEST(Terminal, EscapeAtTheFeedbackPromptContinuesAtOnce) {
   EXPECT_LT(elapsed,
             std::chrono::milliseconds(750));  // well under the second that curses waits by default
   EXPECT_EQ(differences(terminal, in_process({{'s', 0}, {'e', 0}, {'c', 0}, {27, 1}}).screen), "");
+}
+
+// Over a slow link the bytes of a key can come further apart than the escape delay: the late
+// rest of a key without a character is no key, so that no part of it answers the question,
+// while Escape and a letter typed after it stay those keys.
+TEST(Terminal, TheLateBytesOfAKeyAnswerNothing) {
+  const struct {
+    std::vector<std::string_view> pieces;
+    std::vector<KeyCode> codes;
+  } cases[] = {
+      {{"\x1B", "[", "A"}, {{27, 1}}},       {{"\x1B[", "B"}, {}},
+      {{"\x1B[1;", "5", "C"}, {}},           {{"\x1BO", "D"}, {{0, 24}}},
+      {{"\x1B", "e"}, {{27, 1}, {'e', 18}}},
+  };
+  for (const auto& c : cases) {
+    std::string trace;
+    for (const std::string_view piece : c.pieces) {
+      trace += std::string(piece) + " | ";
+    }
+    SCOPED_TRACE(trace);
+    PtySession terminal({.typed_ahead = "se"});
+    ASSERT_TRUE(terminal.wait_until_idle());
+    for (const std::string_view piece : c.pieces) {
+      terminal.type(piece);
+      // Idle once read and settled, the escape delay over; the next byte comes later still.
+      ASSERT_TRUE(terminal.wait_until_idle());
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    std::vector<KeyCode> codes = codes_of("se");
+    codes.insert(codes.end(), c.codes.begin(), c.codes.end());
+    EXPECT_EQ(differences(terminal, in_process(codes).screen), "");
+    terminal.type("c");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    codes.push_back({'c', 0});
+    EXPECT_EQ(differences(terminal, in_process(codes).screen), "");
+  }
+}
+
+// The program's time on a processor so far.
+long long cpu_nanoseconds(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/schedstat");
+  long long nanoseconds = -1;
+  file >> nanoseconds;
+  return nanoseconds;
+}
+
+// A sequence that does not end, longer than the program's buffer for the keys, under an escape
+// delay far longer than the test: the program reads all of it and sleeps, spending next to no
+// processor time, and the sequence's final byte, when it comes, answers nothing.
+TEST(Terminal, ALongUnfinishedSequenceIsReadWithoutSpinning) {
+  PtySession terminal({.typed_ahead = "se", .escape_delay = "60000"});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const long long before = cpu_nanoseconds(terminal.pid());
+  terminal.type("\x1B[" + std::string(1000, '1'));
+  EXPECT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(terminal.unread_input(), 0);
+  EXPECT_LT(cpu_nanoseconds(terminal.pid()) - before, 200'000'000);
+  terminal.type("A");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("se")).screen), "");
+  terminal.type("c");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(differences(terminal, in_process(codes_of("sec")).screen), "");
 }
 
 // Keys typed while the terminal is too small answer no question the student has seen: they are

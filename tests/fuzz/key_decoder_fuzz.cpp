@@ -1,6 +1,6 @@
 // Any bytes through the key decoder: only valid keys or no key, all bytes accounted for, the
-// same keys however the bytes are split between reads, a mouse report before them ignored
-// whole, and a key after them never lost.
+// same keys however the bytes are split between reads, never more bytes waiting than a key's
+// sequence takes, a mouse report before them ignored whole, and a key after them never lost.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +14,12 @@ namespace {
 
 using neurodrill::decode_key;
 using neurodrill::DecodeStep;
+using neurodrill::KeyDecoder;
 
 struct Decoded {
   std::vector<std::uint16_t> keys;  // character * 256 + scan, or 0xFFFF for no key
   std::size_t consumed = 0;
+  KeyDecoder decoder;  // as the bytes leave it
 };
 
 void require(bool condition) {
@@ -34,10 +36,10 @@ Decoded decode_in_pieces(std::span<const std::uint8_t> bytes, std::size_t split)
   auto run = [&](bool more_may_come) {
     std::size_t at = 0;
     while (at < pending.size()) {
-      const DecodeStep step =
-          decode_key(std::span<const std::uint8_t>(pending).subspan(at), more_may_come);
+      const DecodeStep step = decode_key(
+          decoded.decoder, std::span<const std::uint8_t>(pending).subspan(at), more_may_come);
       if (step.kind == DecodeStep::need_more) {
-        require(more_may_come);
+        require(more_may_come && pending.size() - at < neurodrill::longest_sequence);
         break;
       }
       require(step.consumed >= 1 && step.consumed <= pending.size() - at);
@@ -88,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // After the bytes have been settled, the next key read arrives whole.
   const std::uint8_t enter[] = {'\r'};
-  const DecodeStep next = decode_key(enter, true);
+  KeyDecoder decoder = whole.decoder;
+  const DecodeStep next = decode_key(decoder, enter, true);
   require(next.kind == DecodeStep::key && next.code.character == 13 && next.code.scan == 28);
   return 0;
 }
