@@ -29,9 +29,8 @@ inline constexpr std::array<char32_t, 256> cp437_glyphs = {
     U' ',
 };
 
-// The code page 437 code of a Unicode character. Characters without one stop the
-// compilation, since this only runs on literals.
-consteval std::uint8_t cp437_code(char32_t character) {
+// The code page 437 code that shows a Unicode character, or 0 when none does.
+constexpr std::uint8_t cp437_code_of(char32_t character) {
   if (character >= 1 && character < 0x7F) {
     return static_cast<std::uint8_t>(character);
   }
@@ -40,7 +39,56 @@ consteval std::uint8_t cp437_code(char32_t character) {
       return static_cast<std::uint8_t>(code);
     }
   }
-  throw "character has no code page 437 code";
+  return 0;
+}
+
+// The code page 437 code of a Unicode character. Characters without one stop the
+// compilation, since this only runs on literals.
+consteval std::uint8_t cp437_code(char32_t character) {
+  const std::uint8_t code = cp437_code_of(character);
+  if (code == 0) {
+    throw "character has no code page 437 code";
+  }
+  return code;
+}
+
+// One UTF-8 character read from the start of some bytes: the character and the bytes it takes;
+// or, when the bytes end inside it, the bytes there are; or, when they are no character, the
+// bytes up to the one that broke it.
+struct Utf8Read {
+  enum Status : std::uint8_t { character, incomplete, malformed };
+  Status status = malformed;
+  char32_t code_point = 0;
+  std::size_t length = 0;
+};
+
+constexpr Utf8Read read_utf8(std::string_view bytes) {
+  if (bytes.empty()) {
+    return {Utf8Read::incomplete, 0, 0};
+  }
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF8 ? 4
+                                                           : 0;
+  if (length == 0) {
+    return {Utf8Read::malformed, 0, 1};
+  }
+  char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) {
+      return {Utf8Read::incomplete, 0, i};
+    }
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if ((next & 0xC0) != 0x80) {
+      return {Utf8Read::malformed, 0, i};
+    }
+    code_point = (code_point << 6) | (next & 0x3F);
+  }
+  const bool overlong = (length == 2 && code_point < 0x80) || (length == 3 && code_point < 0x800) ||
+                        (length == 4 && code_point < 0x10000);
+  return {overlong ? Utf8Read::malformed : Utf8Read::character, code_point, length};
 }
 
 // The UTF-8 bytes of a character of the glyph table (under U+10000), written to out; returns
@@ -79,24 +127,13 @@ struct Cp437Chars {
   std::size_t length = 0;
 };
 
-consteval char32_t decode_utf8(const char* bytes, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(bytes[at++]);
-  if (lead < 0x80) {
-    return lead;
-  }
-  int follow = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (follow < 0) {
+consteval char32_t decode_utf8(std::string_view bytes, std::size_t& at) {
+  const Utf8Read read = read_utf8(bytes.substr(at));
+  if (read.status != Utf8Read::character) {
     throw "malformed UTF-8";
   }
-  char32_t character = lead & (0x3F >> follow);
-  for (; follow > 0; --follow) {
-    const auto next = static_cast<unsigned char>(bytes[at++]);
-    if ((next & 0xC0) != 0x80) {
-      throw "malformed UTF-8";
-    }
-    character = (character << 6) | (next & 0x3F);
-  }
-  return character;
+  at += read.length;
+  return read.code_point;
 }
 
 template <std::size_t N>
@@ -104,7 +141,8 @@ consteval Cp437Chars<N> to_cp437(const Utf8Literal<N>& source) {
   Cp437Chars<N> result;
   std::size_t at = 0;
   while (at + 1 < N) {
-    result.chars[result.length++] = static_cast<char>(cp437_code(decode_utf8(source.bytes, at)));
+    const std::string_view bytes(source.bytes, N - 1);
+    result.chars[result.length++] = static_cast<char>(cp437_code(decode_utf8(bytes, at)));
   }
   return result;
 }

@@ -37,12 +37,8 @@ std::optional<KeyCode> typed_character(char32_t character) {
     const auto code = static_cast<std::uint8_t>(character);
     return KeyCode{code, scan_of(code)};
   }
-  for (std::size_t code = 128; code < cp437_glyphs.size(); ++code) {
-    if (cp437_glyphs[code] == character) {
-      return KeyCode{static_cast<std::uint8_t>(code), 0};
-    }
-  }
-  return std::nullopt;
+  const std::uint8_t code = character >= 0x80 ? cp437_code_of(character) : 0;
+  return code >= 128 ? std::optional<KeyCode>(KeyCode{code, 0}) : std::nullopt;
 }
 
 std::optional<KeyCode> character_code(char32_t character, KeyModifiers modifiers) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "console/cp437.hpp"
 #include "console/pc_keys.hpp"
 
 namespace neurodrill {
@@ -192,29 +193,17 @@ Read read_control(std::uint8_t byte) {
 }
 
 // A UTF-8 character beyond ASCII.
-Read read_utf8(std::span<const std::uint8_t> bytes, bool more_may_come) {
-  const std::uint8_t lead = bytes[0];
-  const std::size_t length = lead >= 0xF0 && lead < 0xF8   ? 4
-                             : lead >= 0xE0                ? 3
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                           : 0;
-  if (length == 0) {
-    return no_key_read(1);
+Read read_character(std::span<const std::uint8_t> bytes, bool more_may_come) {
+  const Utf8Read read =
+      read_utf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (read.status == Utf8Read::incomplete) {
+    return more_may_come ? need_more_read() : no_key_read(read.length);
   }
-  char32_t character = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == bytes.size()) {
-      return more_may_come ? need_more_read() : no_key_read(i);
-    }
-    if ((bytes[i] & 0xC0) != 0x80) {
-      return no_key_read(i);  // the byte that broke the character starts the next key
-    }
-    character = (character << 6) | (bytes[i] & 0x3F);
+  if (read.status == Utf8Read::malformed) {
+    // The byte that broke the character starts the next key; one spelt too long is none.
+    return no_key_read(read.length);
   }
-  if (character < 0x80) {
-    return no_key_read(length);  // an ASCII character spelt long is none
-  }
-  return key_read(KeyPress{KeyName::character, character, {}}, length);
+  return key_read(KeyPress{KeyName::character, read.code_point, {}}, read.length);
 }
 
 // A mouse report of the old X10 form, Escape [ M and three bytes of any value, that a terminal
@@ -306,7 +295,7 @@ Read read_key(std::span<const std::uint8_t> bytes, bool more_may_come) {
   if (first < 0x20 || first == 0x7F) {
     return read_control(first);
   }
-  return read_utf8(bytes, more_may_come);
+  return read_character(bytes, more_may_come);
 }
 
 // The bytes after a sequence was settled unfinished: those that continue it are no key, up to

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "console/cp437.hpp"
+
 namespace neurodrill {
 namespace {
 
@@ -42,19 +44,8 @@ constexpr DomName dom_names[] = {
 
 // The code point of a text that is exactly one UTF-8 character, or 0.
 char32_t single_character(std::string_view text) {
-  if (text.empty()) {
-    return 0;
-  }
-  const auto lead = static_cast<std::uint8_t>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (text.size() != length) {
-    return 0;
-  }
-  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    character = (character << 6) | (static_cast<std::uint8_t>(text[i]) & 0x3F);
-  }
-  return character;
+  const Utf8Read read = read_utf8(text);
+  return read.status == Utf8Read::character && read.length == text.size() ? read.code_point : 0;
 }
 
 }  // namespace

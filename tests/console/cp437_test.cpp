@@ -45,3 +45,39 @@ TEST(Cp437Glyphs, EveryCodeFromOneUpConvertsBackToItself) {
 
 }  // namespace
 }  // namespace neurodrill
+
+namespace neurodrill {
+namespace {
+
+TEST(Utf8, ReadsOneCharacterOrSaysWhyNot) {
+  const struct {
+    std::string_view bytes;
+    Utf8Read::Status status;
+    char32_t code_point;
+    std::size_t length;
+  } cases[] = {
+      {"a", Utf8Read::character, U'a', 1},
+      {"\xC3\xA9x", Utf8Read::character, U'é', 2},
+      {"\xE2\x94\x80", Utf8Read::character, U'─', 3},
+      {"\xF0\x9F\x98\x80", Utf8Read::character, 0x1F600, 4},
+      {"\xE2\x94", Utf8Read::incomplete, 0, 2},
+      {"", Utf8Read::incomplete, 0, 0},
+      {"\x80", Utf8Read::malformed, 0, 1},
+      {"\xC0\x81", Utf8Read::malformed, 0, 1},
+      {"\xE2x", Utf8Read::malformed, 0, 1},
+      {"\xE0\x80\x80", Utf8Read::malformed, 0, 3},
+  };
+  for (const auto& c : cases) {
+    const Utf8Read read = read_utf8(c.bytes);
+    EXPECT_EQ(read.status, c.status) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(read.length, c.length) << testing::PrintToString(c.bytes);
+    if (c.status == Utf8Read::character) {
+      EXPECT_EQ(read.code_point, c.code_point);
+    }
+  }
+  EXPECT_EQ(cp437_code_of(U'é'), 130);
+  EXPECT_EQ(cp437_code_of(U'€'), 0);
+}
+
+}  // namespace
+}  // namespace neurodrill
