@@ -8,13 +8,10 @@
 #include "bank/catalogue.hpp"
 #include "console/cp437.hpp"
 #include "console/pc_keys.hpp"
-#include "web/font.hpp"
 
 // The page's side of the platform, in the page script of the shell.
-EM_JS(void, page_attach,
-      (void* platform, char* key_name, const void* font, int font_width, int font_height,
-       const void* glyphs, const char* letters),
-      { Module.attach(platform, key_name, font, font_width, font_height, glyphs, letters); });
+EM_JS(void, page_attach, (void* platform, char* key_name, const void* glyphs, const char* letters),
+      { Module.attach(platform, key_name, glyphs, letters); });
 
 EM_JS(void, page_paint, (const void* cells, int cursor_row, int cursor_column),
       { Module.paint(cells, cursor_row, cursor_column); });
@@ -52,8 +49,7 @@ constexpr std::array<char, subject_table.size() + 1> menu_letters = subject_lett
 }  // namespace
 
 WebPlatform::WebPlatform() {
-  page_attach(this, key_name.data(), cp437_font.data(), font_width, font_height,
-              cp437_glyphs.data(), menu_letters.data());
+  page_attach(this, key_name.data(), cp437_glyphs.data(), menu_letters.data());
 }
 
 bool WebPlatform::press_key(int modifiers) {
