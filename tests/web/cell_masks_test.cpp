@@ -147,6 +147,32 @@ TEST(CellMasksTest, ASingleLineIsAStrokeThickThroughTheMiddle) {
   EXPECT_EQ(edge(mask_of(186, drawn), drawn.cell, 1), "....##..##....");
 }
 
+// Double lines run as two, a gap between them, and turn and meet as pairs of lines do.
+TEST(CellMasksTest, DoubleLinesTurnMeetAndCrossAsPairs) {
+  const Drawn drawn{{7, 14}, {{7, 14, 0}, 1, 1}};
+  const std::array<int, 5> codes = {201, 206, 209, 199, 216};  // the corner, cross and tees
+  const std::array<std::string, 14> expected = {
+      "....... ..#.#.. ....... ..#.#.. ...#...", "....... ..#.#.. ....... ..#.#.. ...#...",
+      "....... ..#.#.. ....... ..#.#.. ...#...", "....... ..#.#.. ....... ..#.#.. ...#...",
+      "....... ..#.#.. ....... ..#.#.. ...#...", "..##### ###.### ####### ..#.#.. #######",
+      "..#.... ....... ....... ..#.### ...#...", "..#.### ###.### ####### ..#.#.. #######",
+      "..#.#.. ..#.#.. ...#... ..#.#.. ...#...", "..#.#.. ..#.#.. ...#... ..#.#.. ...#...",
+      "..#.#.. ..#.#.. ...#... ..#.#.. ...#...", "..#.#.. ..#.#.. ...#... ..#.#.. ...#...",
+      "..#.#.. ..#.#.. ...#... ..#.#.. ...#...", "..#.#.. ..#.#.. ...#... ..#.#.. ...#...",
+  };
+  for (int y = 0; y < 14; ++y) {
+    std::string row;
+    for (const int code : codes) {
+      const Pixels pixels = mask_of(code, drawn);
+      row += row.empty() ? "" : " ";
+      for (int x = 0; x < 7; ++x) {
+        row += pixels[y * 7 + x] != 0 ? '#' : '.';
+      }
+    }
+    EXPECT_EQ(row, expected[y]) << "row " << y;
+  }
+}
+
 TEST(CellMasksTest, BlocksFillTheCellOrHalvesThatMeet) {
   for (const Drawn& drawn : sizes()) {
     const Pixels full = mask_of(219, drawn);
