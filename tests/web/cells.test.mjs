@@ -8,7 +8,9 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { screenFonts } from './bitmap_fonts.mjs';
-import { launch, open, readFixture, testPage, type } from './support.mjs';
+import {
+  answerAll, differences, launch, open, readFixture, readScreen, testPage, type,
+} from './support.mjs';
 
 const fonts = screenFonts();
 const palette = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
@@ -241,5 +243,17 @@ test('a new run is laid out for the window as it is then', async () => {
   const box = await screenBox(page);
   assert.equal(box.canvasWidth, 7 * 80);
   assert.ok(box.right <= box.pageWidth && box.bottom <= box.windowHeight, JSON.stringify(box));
+  await close();
+});
+
+test('after the end, the last screen is drawn anew at a new size', async () => {
+  const { page, log, close } = await open(browser);
+  await type(page, ['s', 'i', ...answerAll('AAEAAAAAAAEA')]);
+  await page.setViewportSize({ width: 1280, height: 1000 });
+  await page.waitForFunction(() => document.querySelector('canvas').width === 15 * 80);
+  const screen = await readScreen(page);
+  assert.equal(screen.ended, true);
+  assert.deepEqual(differences(screen, readFixture('summary_none_right')), []);
+  assert.deepEqual(log.errors, []);
   await close();
 });
