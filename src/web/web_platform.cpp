@@ -9,13 +9,10 @@
 #include "console/clock.hpp"
 #include "console/cp437.hpp"
 #include "web/dom_keys.hpp"
-#include "web/font.hpp"
 
 // The page's side of the platform, in the page script of the shell.
-EM_JS(void, page_attach,
-      (void* platform, char* key_name, const void* font, int font_width, int font_height,
-       const void* glyphs, const char* letters),
-      { Module.attach(platform, key_name, font, font_width, font_height, glyphs, letters); });
+EM_JS(void, page_attach, (void* platform, char* key_name, const void* glyphs),
+      { Module.attach(platform, key_name, glyphs); });
 
 EM_JS(void, page_paint, (const void* cells, int cursor_row, int cursor_column, unsigned rows),
       { Module.paint(cells, cursor_row, cursor_column, rows); });
@@ -40,21 +37,10 @@ constexpr int shift_bit = 1;
 constexpr int ctrl_bit = 2;
 constexpr int alt_bit = 4;
 
-constexpr std::array<char, subject_table.size() + 1> subject_letters() {
-  std::array<char, subject_table.size() + 1> letters{};
-  for (std::size_t i = 0; i < subject_table.size(); ++i) {
-    letters[i] = subject_table[i].letter;
-  }
-  return letters;
-}
-
-constexpr std::array<char, subject_table.size() + 1> menu_letters = subject_letters();
-
 }  // namespace
 
 WebPlatform::WebPlatform() {
-  page_attach(this, key_name.data(), cp437_font.data(), font_width, font_height,
-              cp437_glyphs.data(), menu_letters.data());
+  page_attach(this, key_name.data(), cp437_glyphs.data());
 }
 
 bool WebPlatform::press_key(int modifiers) {

@@ -15,7 +15,7 @@ namespace neurodrill {
 // for a key gives control back to the browser until one comes.
 class WebPlatform final : public Platform, public MeaningSink {
  public:
-  // Tells the page where the platform, the key name buffer, the font and the glyph table are.
+  // Tells the page where the platform, the key name buffer and the glyph table are.
   WebPlatform();
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;

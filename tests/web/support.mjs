@@ -11,7 +11,7 @@ export const releasePage = resolve(root, 'dist/neurodrill.html');
 export const testPage = resolve(root, 'build-web/src/web/sealed/neurodrill_test.html');
 export const goldenDir = resolve(root, 'tests/quiz/golden');
 
-// 10 x 20 device pixels a cell: every pixel of the 9 x 18 font shows.
+// 9 x 18 device pixels a cell, beside the scroll bar's gutter.
 export const viewport = { width: 800, height: 600 };
 
 export function launch() {
@@ -35,6 +35,14 @@ export async function open(browser, { url = pathToFileURL(testPage).href, ticks,
   if (ticks) {
     await page.addInitScript((list) => { globalThis.neurodrillTicks = list; }, ticks);
   }
+  // Before the page's own listener, so that a test can keep a change of size from it.
+  await page.addInitScript(() => {
+    window.addEventListener('resize', (event) => {
+      if (window.holdResize) {
+        event.stopImmediatePropagation();
+      }
+    });
+  });
   if (explain !== undefined) {
     // As a student's earlier visit left the setting.
     await page.addInitScript((on) => {
