@@ -202,3 +202,27 @@ test('without JavaScript the page says that it needs it', async () => {
   assert.ok(box && box.width > 0 && box.height > 0);
   await context.close();
 });
+
+test('in a frame the page says that a click gives it the keys, and then takes them', async () => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+  const page = await context.newPage();
+  const html = readFileSync(releasePage, 'utf8');
+  await page.route('http://site.test/neurodrill.html', (route) => route.fulfill({ body: html, contentType: 'text/html' }));
+  await page.route('http://site.test/', (route) => route.fulfill({
+    contentType: 'text/html',
+    body: '<!doctype html><title>A site</title><button id="outside">outside</button>' +
+      '<iframe src="/neurodrill.html" width="900" height="700"></iframe>',
+  }));
+  await page.goto('http://site.test/');
+  await page.focus('#outside');
+  const frame = page.frameLocator('iframe');
+  await frame.locator('#screen[data-painted]').waitFor({ state: 'attached' });
+  const note = frame.locator('#framed');
+  assert.equal(await note.isVisible(), true);
+  assert.equal(await note.textContent(), 'Click the screen to give it the keys.');
+  await frame.locator('#screen').click({ position: { x: 5, y: 5 } });
+  assert.equal(await note.isVisible(), false);
+  await page.keyboard.press('s');
+  assert.match(await frame.locator('#announcer').textContent(), /^Type the first letter of a subject/);
+  await context.close();
+});
