@@ -294,6 +294,20 @@ TEST(Terminal, ExplainShowsTheExplanationAndListsTheMissesAfterTheEnd) {
   }
 }
 
+// An end by a signal prints no review, --explain or not.
+TEST(Terminal, ExplainPrintsNothingAfterAnEndByASignal) {
+  PtySession terminal({.arguments = {"--explain"}});
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("sea");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type(" ");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  const std::size_t before_end = terminal.output_bytes();
+  terminal.type_signal_key("\x03");
+  EXPECT_TRUE(killed_by(terminal.wait_for_exit(), SIGINT));
+  EXPECT_EQ(terminal.output_since(before_end).find("missed"), std::string_view::npos);
+}
+
 TEST(Terminal, QAtTheTitleLeavesTheTitleScreen) {
   PtySession terminal({});
   ASSERT_TRUE(terminal.wait_until_idle());
