@@ -56,7 +56,7 @@ async function quizKeyToFrame(browser, presses) {
 
 // The floor that the browser itself sets: a page that only fills a rectangle on each key.
 async function floorKeyToFrame(browser, presses) {
-  const { page, close } = await open(browser, { url: 'about:blank' });
+  const { page, close } = await open(browser, { url: 'about:blank', program: false });
   await page.setContent('<canvas width="720" height="450"></canvas><script>' +
     'const context = document.querySelector("canvas").getContext("2d"); let shade = 0;' +
     'document.addEventListener("keydown", () => { shade = (shade + 40) % 256;' +
@@ -66,19 +66,15 @@ async function floorKeyToFrame(browser, presses) {
   return result;
 }
 
-// From the start of navigation to the first paint, which already holds the title screen.
+// From the start of navigation to the next frame after the title screen is drawn (the page
+// marks that moment, once its module is unpacked and running).
 async function navigationToTitle(browser, runs) {
   const times = [];
   for (let i = 0; i < runs; ++i) {
     const { page, close } = await open(browser, { url });
     times.push(await page.evaluate(() => new Promise((resolve) => {
-      new PerformanceObserver((list, observer) => {
-        const paint = list.getEntries().find((entry) => entry.name === 'first-contentful-paint');
-        if (paint) {
-          observer.disconnect();
-          resolve(paint.startTime);
-        }
-      }).observe({ type: 'paint', buffered: true });
+      const drawn = performance.getEntriesByName('neurodrill-title')[0].startTime;
+      requestAnimationFrame((frame) => resolve(Math.max(frame, drawn)));
     })));
     await close();
   }

@@ -53,6 +53,12 @@ void draw_layout(Program& program, const FeedbackLayout& layout) {
   print_text(console, "[Q to Quit now,  or");
 }
 
+// The prompt's two ways on: any key but Q goes on, Q ends the run.
+constexpr MenuChoice feedback_choices[] = {
+    {' ', "Continue to the next question", 23, 47, 1},
+    {'Q', "Quit now and see the score", 22, 45, 1},
+};
+
 }  // namespace
 
 void clear_feedback_band(Program& program) {
@@ -76,6 +82,7 @@ void show_feedback(Program& program) {
   ScreenMeaning& meaning = program.meaning;
   meaning = ScreenMeaning{};
   meaning.kind = ScreenKind::feedback;
+  meaning.choices = feedback_choices;
   meaning.question = program.teaching.question;
   meaning.question_row = program.state.question_row;
   meaning.chosen = program.teaching.chosen;

@@ -21,7 +21,7 @@ export function launch() {
 
 // A page of the browser with its console errors, page errors and requests recorded.
 export async function open(browser, { url = pathToFileURL(testPage).href, ticks, contextOptions,
-  waitUntil = 'load', explain } = {}) {
+  waitUntil = 'load', explain, program = true } = {}) {
   const context = await browser.newContext({ viewport, ...contextOptions });
   const page = await context.newPage();
   const log = { errors: [], requests: [] };
@@ -53,7 +53,7 @@ export async function open(browser, { url = pathToFileURL(testPage).href, ticks,
     }, explain);
   }
   await page.goto(url, { waitUntil });
-  if (waitUntil === 'load') {
+  if (waitUntil === 'load' && program) {
     // The program unpacks itself after the load; its first screen tells that it runs.
     await page.waitForSelector('#screen[data-painted]', { state: 'attached' });
   }

@@ -101,7 +101,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "          B. Right substantia nigra, pars compacta",
         "          C. Left cerebellar hemisphere",
         "          D. Right subthalamic nucleus",
-        "          E. Right ventral posterolateral nucleus of the thalamus">
+        "          E. Left substantia nigra, pars compacta">
         .because<"The subthalamic nucleus excites the internal pallidum, a brake on "
                  "movement. Without the nucleus the opposite limbs fling: hemiballismus.">(),
     // 113

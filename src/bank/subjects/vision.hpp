@@ -123,8 +123,8 @@ inline constexpr QuestionRecord vision[] = {
         "       E. Small, irregular pupils that constrict on accommodation for near",
         "          vision but not to light">
         .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. The damage is "
-                 "thought to cut the light reflex fibers on their way from the optic tracts "
-                 "to the Edinger-Westphal nuclei, while the fibers for the near response, "
+                 "thought to cut the light reflex path at its last relay, just before it "
+                 "reaches the Edinger-Westphal nuclei, while the fibers for the near response, "
                  "which come down from the cortex, reach those nuclei by a separate route "
                  "and are spared. The pupils are also small and irregular, unlike the large "
                  "pupil that reacts slowly to both in a tonic pupil.">(),
@@ -147,8 +147,8 @@ inline constexpr QuestionRecord vision[] = {
                  "lid causes the mild droop.">(),
     // 91
     question<'B',
-        "    One patient has an incongruous right homonymous hemianopia; another, a",
-        "    right homonymous hemianopia alike in both eyes. Where are the lesions?",
+        "    One patient has an incongruous right homonymous hemianopia, another a",
+        "    partial one exactly alike in both eyes. Where do their lesions lie?",
         "",
         "     A. Left occipital cortex; left parietal lobe",
         "     B. Left optic tract; left occipital cortex",
@@ -160,8 +160,9 @@ inline constexpr QuestionRecord vision[] = {
                  "the right field means a lesion on the left. In the optic tract "
                  "the fibers from the two eyes are not yet lined up point for "
                  "point, so its lesions often give defects that differ between the "
-                 "eyes; in the occipital cortex they are in exact register, and the "
-                 "loss is the same in both.">(),
+                 "eyes. The match between the eyes grows from the tract through the "
+                 "geniculate and the radiation to the cortex, so a partial loss exactly "
+                 "alike in both eyes points to the occipital cortex.">(),
     // 92
     question<'D',
         "    Which statement correctly describes the fovea centralis, the small pit",
