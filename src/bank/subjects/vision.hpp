@@ -147,8 +147,8 @@ inline constexpr QuestionRecord vision[] = {
                  "lid causes the mild droop.">(),
     // 91
     question<'B',
-        "    One patient has an incongruous right homonymous hemianopia, another a",
-        "    partial one exactly alike in both eyes. Where do their lesions lie?",
+        "    One patient has a partial, incongruous right homonymous hemianopia;",
+        "    another, a partial one exactly alike in both eyes. Where are the lesions?",
         "",
         "     A. Left occipital cortex; left parietal lobe",
         "     B. Left optic tract; left occipital cortex",
