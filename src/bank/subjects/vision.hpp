@@ -148,7 +148,7 @@ inline constexpr QuestionRecord vision[] = {
     // 91
     question<'B',
         "    One patient has a partial, incongruous right homonymous hemianopia;",
-        "    another, a partial one exactly alike in both eyes. Where are the lesions?",
+        "    another a partial one exactly alike in both eyes. Where are the lesions?",
         "",
         "     A. Left occipital cortex; left parietal lobe",
         "     B. Left optic tract; left occipital cortex",
