@@ -29,10 +29,14 @@ struct QuestionRecord {
 inline constexpr int explanation_last_row = 19;
 inline constexpr int explanation_right_edge = 76;
 
+// The blanks a line starts with; all of them for a blank line.
+constexpr int leading_blanks(std::string_view line) {
+  const auto first = line.find_first_not_of(' ');
+  return static_cast<int>(first == std::string_view::npos ? line.size() : first);
+}
+
 constexpr int explanation_column(const QuestionRecord& record) {
-  const std::string_view stem = record.lines[0];
-  const auto first = stem.find_first_not_of(' ');
-  return static_cast<int>(first == std::string_view::npos ? 0 : first);
+  return leading_blanks(record.lines[0]);
 }
 
 constexpr std::size_t explanation_width(const QuestionRecord& record) {

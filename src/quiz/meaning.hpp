@@ -67,11 +67,6 @@ struct QuestionParts {
   std::array<OptionPlace, 5> options{};
 };
 
-constexpr int leading_blanks(std::string_view line) {
-  const auto first = line.find_first_not_of(' ');
-  return static_cast<int>(first == std::string_view::npos ? line.size() : first);
-}
-
 // The options follow the record's last blank line; each goes on until the next letter.
 constexpr QuestionParts question_parts(const QuestionRecord& record) {
   QuestionParts parts;

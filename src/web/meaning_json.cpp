@@ -16,7 +16,44 @@ void JsonText::raw(std::string_view text) {
   }
 }
 
+void JsonText::clear() {
+  length_ = 0;
+  after_value_ = false;
+}
+
+void JsonText::begin_value() {
+  if (after_value_) {
+    put(',');
+  }
+  after_value_ = true;
+}
+
+void JsonText::open(char bracket) {
+  begin_value();
+  put(bracket);
+  after_value_ = false;
+}
+
+void JsonText::close(char bracket) {
+  put(bracket);
+  after_value_ = true;
+}
+
+void JsonText::key(std::string_view name) {
+  begin_value();
+  put('"');
+  raw(name);
+  raw("\":");
+  after_value_ = false;
+}
+
+void JsonText::boolean(bool value) {
+  begin_value();
+  raw(value ? "true" : "false");
+}
+
 void JsonText::string(std::string_view cp437) {
+  begin_value();
   put('"');
   for (const char c : cp437) {
     const char32_t glyph = cp437_glyphs[static_cast<unsigned char>(c)];
@@ -34,6 +71,7 @@ void JsonText::string(std::string_view cp437) {
 }
 
 void JsonText::number(long value) {
+  begin_value();
   std::array<char, 24> digits{};
   std::size_t at = digits.size();
   unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : value;
@@ -62,23 +100,47 @@ std::string_view letter_text(const char& letter) {
 }
 
 void write_choices(JsonText& json, const ScreenMeaning& meaning) {
-  json.raw(",\"choices\":[");
-  bool first = true;
+  json.key("choices");
+  json.open('[');
   for (const MenuChoice& choice : meaning.choices) {
-    json.raw(first ? "{\"key\":" : ",{\"key\":");
-    first = false;
-    json.string(std::string_view(&choice.key, 1));
-    json.raw(",\"label\":");
+    json.open('{');
+    json.key("key");
+    json.string(letter_text(choice.key));
+    json.key("label");
     json.string(choice.label);
-    json.raw(",\"row\":");
+    json.key("row");
     json.number(choice.row);
-    json.raw(",\"column\":");
+    json.key("column");
     json.number(choice.column);
-    json.raw(",\"rows\":");
+    json.key("rows");
     json.number(choice.rows);
-    json.raw("}");
+    json.close('}');
   }
-  json.raw("]");
+  json.close(']');
+}
+
+void write_summary(JsonText& json, const ScreenMeaning& meaning) {
+  const std::pair<std::string_view, AnswerCount> figures[] = {
+      {"answered", meaning.answered},
+      {"rightAnswers", meaning.right_answers},
+      {"wrongAnswers", meaning.wrong_answers},
+      {"percentage", meaning.percentage},
+  };
+  for (const auto& [name, value] : figures) {
+    json.key(name);
+    json.number(static_cast<long>(value));
+  }
+  json.key("misses");
+  json.open('[');
+  for (const MissedQuestion& miss : meaning.misses) {
+    json.open('{');
+    json.key("number");
+    json.number(miss.question);
+    json.key("chosen");
+    json.string(letter_text(miss.chosen));
+    json.close('}');
+  }
+  json.close(']');
 }
 
 }  // namespace
@@ -86,74 +148,60 @@ void write_choices(JsonText& json, const ScreenMeaning& meaning) {
 void write_question(JsonText& json, QuestionNumber number, int question_row) {
   const QuestionRecord& record = question_at(number);
   const QuestionParts parts = question_parts(record);
-  json.raw("{\"number\":");
+  json.open('{');
+  json.key("number");
   json.number(number);
-  json.raw(",\"subject\":");
+  json.key("subject");
   json.string(subject_of(number).name);
-  json.raw(",\"stem\":");
+  json.key("stem");
   json.string(stem_text(record).view());
-  json.raw(",\"options\":[");
+  json.key("options");
+  json.open('[');
   for (int k = 0; k < 5; ++k) {
     const char letter = static_cast<char>('A' + k);
-    json.raw(k == 0 ? "{\"letter\":" : ",{\"letter\":");
-    json.string(std::string_view(&letter, 1));
-    json.raw(",\"text\":");
+    json.open('{');
+    json.key("letter");
+    json.string(letter_text(letter));
+    json.key("text");
     json.string(option_text(record, letter).view());
-    json.raw(",\"row\":");
+    json.key("row");
     json.number(question_row + parts.options[k].first_line);
-    json.raw(",\"rows\":");
+    json.key("rows");
     json.number(parts.options[k].line_count);
-    json.raw("}");
+    json.close('}');
   }
-  json.raw("],\"answer\":");
-  json.string(std::string_view(&record.answer_letter, 1));
-  json.raw(",\"explanation\":");
+  json.close(']');
+  json.key("answer");
+  json.string(letter_text(record.answer_letter));
+  json.key("explanation");
   json.string(record.explanation);
-  json.raw("}");
+  json.close('}');
 }
 
 void write_meaning(JsonText& json, const ScreenMeaning& meaning) {
   json.clear();
-  json.raw("{\"kind\":\"");
-  json.raw(kind_names[static_cast<int>(meaning.kind)]);
-  json.raw("\"");
+  json.open('{');
+  json.key("kind");
+  json.string(kind_names[static_cast<int>(meaning.kind)]);
   write_choices(json, meaning);
   if (meaning.question > 0) {
-    json.raw(",\"question\":");
+    json.key("question");
     write_question(json, meaning.question, meaning.question_row);
   }
   if (meaning.kind == ScreenKind::feedback) {
-    json.raw(",\"chosen\":");
+    json.key("chosen");
     json.string(letter_text(meaning.chosen));
-    json.raw(",\"right\":");
+    json.key("right");
     json.string(letter_text(meaning.right));
-    json.raw(meaning.correct ? ",\"correct\":true" : ",\"correct\":false");
-    json.raw(meaning.explained ? ",\"explained\":true" : ",\"explained\":false");
+    json.key("correct");
+    json.boolean(meaning.correct);
+    json.key("explained");
+    json.boolean(meaning.explained);
   }
   if (meaning.kind == ScreenKind::summary) {
-    const std::pair<std::string_view, AnswerCount> figures[] = {
-        {",\"answered\":", meaning.answered},
-        {",\"rightAnswers\":", meaning.right_answers},
-        {",\"wrongAnswers\":", meaning.wrong_answers},
-        {",\"percentage\":", meaning.percentage},
-    };
-    for (const auto& [name, value] : figures) {
-      json.raw(name);
-      json.number(static_cast<long>(value));
-    }
-    json.raw(",\"misses\":[");
-    bool first = true;
-    for (const MissedQuestion& miss : meaning.misses) {
-      json.raw(first ? "{\"number\":" : ",{\"number\":");
-      first = false;
-      json.number(miss.question);
-      json.raw(",\"chosen\":");
-      json.string(letter_text(miss.chosen));
-      json.raw("}");
-    }
-    json.raw("]");
+    write_summary(json, meaning);
   }
-  json.raw("}");
+  json.close('}');
 }
 
 }  // namespace neurodrill
