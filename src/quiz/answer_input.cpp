@@ -28,6 +28,7 @@ void read_answer(Program& program) {
   program.meaning.kind = ScreenKind::question;
   program.meaning.question = program.teaching.question;
   program.meaning.question_row = state.question_row;
+  program.meaning.run = program.teaching.run;
   tell_meaning(program);
   Text key;
   do {

@@ -89,6 +89,7 @@ void show_feedback(Program& program) {
   meaning.right = program.state.expected_answer.empty() ? 0 : program.state.expected_answer[0];
   meaning.correct = program.state.last_correct == 1;
   meaning.explained = explained;
+  meaning.run = program.teaching.run;
   tell_meaning(program);
   Console& console = program.console;
   KeyPoll key = wait_key(console);

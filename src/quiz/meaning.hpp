@@ -8,6 +8,7 @@
 
 #include "bank/catalogue.hpp"
 #include "quiz/review.hpp"
+#include "study/answer.hpp"
 
 namespace neurodrill {
 
@@ -37,6 +38,7 @@ struct ScreenMeaning {
   char right = 0;                       // feedback: the right letter
   bool correct = false;
   bool explained = false;  // the feedback shows the explanation and the marks
+  RunKind run = RunKind::random;  // question and feedback: the kind of run
   AnswerCount answered = 0;
   AnswerCount right_answers = 0;
   AnswerCount wrong_answers = 0;

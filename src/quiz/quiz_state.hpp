@@ -7,6 +7,7 @@
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
 #include "quiz/meaning.hpp"
+#include "study/answer.hpp"
 
 namespace neurodrill {
 
@@ -33,12 +34,14 @@ struct QuizState {
   std::int16_t last_correct = 0;
 };
 
-// What the run keeps to teach with: the record on the screen, the letter typed for it, and the
-// questions missed so far.
+// What the run keeps to teach with: the record on the screen, the letter typed for it, the
+// questions missed so far,
+// and the kind of run, which the platform keeps with each answer.
 struct Teaching {
   QuestionNumber question = 0;
   char chosen = 0;
   MissStore misses;
+  RunKind run = RunKind::random;
 };
 
 // Everything a run changes: one screen, one current panel, one random source, one quiz state,

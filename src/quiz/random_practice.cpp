@@ -8,6 +8,7 @@ namespace neurodrill {
 
 void run_random_practice(Program& program) {
   QuizState& state = program.state;
+  program.teaching.run = RunKind::random;
   // Nothing changes mode during practice: only Q at a feedback prompt ends it.
   for (;;) {
     clear_to_question_origin(program.console, state.question_row, state.question_column);

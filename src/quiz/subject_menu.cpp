@@ -58,6 +58,7 @@ void run_subject_menu(Program& program) {
 }
 
 void run_subject(Program& program, const SubjectEntry& entry) {
+  program.teaching.run = RunKind::subject;
   for (QuestionNumber q = entry.first_question; q <= entry.last_question; ++q) {
     program.teaching.question = q;
     present_question(program.console, program.state.expected_answer, question_at(q));
