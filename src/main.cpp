@@ -1,29 +1,36 @@
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 #include "quiz/title_menu.hpp"
+#include "terminal/command_line.hpp"
+#include "terminal/study_commands.hpp"
 #include "terminal/terminal_platform.hpp"
 
 namespace {
 
 constexpr char usage[] =
-    "Usage: neurodrill [--explain] | --help | --version\n"
+    "Usage: neurodrill [--explain] [--study | --due | --missed] [options]\n"
+    "       neurodrill --progress | --export FILE | --import FILE\n"
+    "       neurodrill --help | --version\n"
     "A multiple-choice drill in neuroanatomy on an 80 x 25 colour text screen:\n"
     "142 questions in fourteen subjects, five options A to E each.\n"
     "\n"
-    "Keys, letters in either case:\n"
-    "  title screen      Q quits, R starts a random practice, S lists the subjects\n"
-    "  list of subjects  the first letter of a subject runs its questions in order\n"
-    "  question          A to E answers\n"
-    "  feedback          Q ends the run with the score, any other key goes on\n"
+    "Keys: at the title screen Q quits, R starts a random practice, S lists the\n"
+    "subjects; at the list of subjects a subject's first letter runs it; at a\n"
+    "question A to E answers; at the feedback Q ends the run, other keys go on.\n"
     "\n"
-    "  --explain  explain each answer, mark the right and the chosen option, and\n"
-    "             list the questions missed below the score at the end\n"
-    "  -h, --help show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --explain      explain each answer; list the misses below the score\n"
+    "  --study        the drill as above, each answer kept in the study history\n"
+    "  --due          at once the questions due for review, then new ones\n"
+    "  --missed       at once the questions whose latest answer was wrong\n"
+    "  --progress     each subject's progress and the next 7 days' reviews\n"
+    "  --new N        new questions a day for --due (default 20)\n"
+    "  --retention R  recall to schedule for, 0.70 to 0.99 (default 0.90)\n"
+    "  --export FILE  write the history as CSV to FILE (- for standard output)\n"
+    "  --import FILE  merge a CSV history into the history\n"
+    "  -h, --help     show this help and exit\n"
+    "  --version      show the version and exit\n"
     "\n"
-    "See 'man neurodrill' for the rest.\n";
+    "The history is kept in $XDG_DATA_HOME/neurodrill/; see 'man neurodrill'.\n";
 
 constexpr char version[] = "neurodrill " NEURODRILL_VERSION "\n";
 
@@ -39,28 +46,26 @@ int print(const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool explain = false;
-  bool help = false;
-  bool show_version = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    help = help || option == "--help" || option == "-h";
-    show_version = show_version || option == "--version";
-    explain = explain || option == "--explain";
-    if (option != "--help" && option != "-h" && option != "--version" && option != "--explain") {
-      std::fprintf(stderr, "neurodrill: unknown option '%s'\nTry 'neurodrill --help'.\n", argv[i]);
+  const neurodrill::CommandLine line = neurodrill::read_command_line(argc, argv);
+  switch (line.command) {
+    case neurodrill::Command::refused:
+      std::fputs(line.refusal.data(), stderr);
       return 2;
-    }
-  }
-  if (help || show_version) {
-    return print(help ? usage : version);
+    case neurodrill::Command::help:
+      return print(usage);
+    case neurodrill::Command::version:
+      return print(version);
+    case neurodrill::Command::drill:
+      break;
+    default:
+      return neurodrill::run_study_command(line);
   }
   if (!neurodrill::TerminalPlatform::streams_are_terminals()) {
     std::fputs("neurodrill: standard input and standard output must be a terminal\n", stderr);
     return 1;
   }
   neurodrill::TerminalPlatform platform;
-  platform.set_explain(explain);
+  platform.set_explain(line.explain);
   neurodrill::Program program(platform, &platform);
   neurodrill::run_quiz(program);
 }

@@ -489,6 +489,7 @@ void TerminalPlatform::die_of(int signal_number) {
   leave_cursor_below_picture();
   restore_terminal();
   tcflush(STDIN_FILENO, TCIFLUSH);  // keys typed for the program do not reach the shell
+  print_end_note();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
   std::_Exit(128 + signal_number);
@@ -517,7 +518,14 @@ void TerminalPlatform::end_process(int status) {
   if (explain_ && summary_shown_) {
     print_review();
   }
+  print_end_note();
   std::exit(status);
+}
+
+void TerminalPlatform::print_end_note() {
+  if (end_note_ != nullptr && end_note_[0] != '\0') {
+    std::fputs(end_note_, stderr);
+  }
 }
 
 void TerminalPlatform::tell(const ScreenMeaning& meaning) {

@@ -35,6 +35,9 @@ class TerminalPlatform final : public Platform, public MeaningSink {
   bool explain_each_answer() override { return explain_; }
   // Explains each answer, and prints the run's misses below the last screen at a normal end.
   void set_explain(bool explain) { explain_ = explain; }
+  // A line for standard error once the terminal is restored at the end, unless it is empty
+  // then; the text stays alive and may change until the end.
+  void set_end_note(const char* note) { end_note_ = note; }
 
  private:
   void handle_signals();
@@ -42,6 +45,7 @@ class TerminalPlatform final : public Platform, public MeaningSink {
   void draw(bool everything);
   void leave_cursor_below_picture();
   void print_review();
+  void print_end_note();
   void restore_terminal();
   void enter_program_mode();
   [[noreturn]] void die_of(int signal_number);
@@ -66,6 +70,7 @@ class TerminalPlatform final : public Platform, public MeaningSink {
   bool explain_ = false;
   bool summary_shown_ = false;
   std::span<const MissedQuestion> misses_;
+  const char* end_note_ = nullptr;
 };
 
 }  // namespace neurodrill

@@ -66,7 +66,7 @@ TEST(CommandLine, HelpIsAShortUsageOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(run_program({"-h"}).out, help.out);
   EXPECT_EQ(run_program({"--explain", "--help"}).out, help.out);
-  EXPECT_TRUE(help.out.starts_with("Usage: neurodrill [--explain] | --help | --version\n"))
+  EXPECT_TRUE(help.out.starts_with("Usage: neurodrill [--explain] [--study | --due | --missed]"))
       << help.out;
   for (const char* part : {"neuroanatomy", "title screen", "list of subjects", "question",
                            "feedback", "--explain", "--version", "'man neurodrill'"}) {

@@ -1,0 +1,406 @@
+#include "terminal/history_store.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace neurodrill {
+namespace {
+
+// "NDRL" in the file's header, so that no other program's database is taken for a history.
+constexpr std::uint32_t neurodrill_application_id = 0x4E44524C;
+
+// Step i takes the schema from version i to i + 1; a history is only ever migrated forward.
+constexpr const char* migrations[] = {
+    "CREATE TABLE answer ("
+    "answered_at INTEGER NOT NULL,"  // milliseconds since 1970 UTC
+    "question INTEGER NOT NULL,"     // 1 to 142
+    "chosen TEXT NOT NULL,"          // A to E
+    "right TEXT NOT NULL,"           // the key's letter
+    "run INTEGER NOT NULL,"          // the kind of run, as RunKind numbers it
+    "took_ms INTEGER NOT NULL,"
+    "PRIMARY KEY (answered_at, question)) WITHOUT ROWID",
+};
+constexpr std::uint32_t schema_version = sizeof migrations / sizeof migrations[0];
+
+constexpr int busy_wait_ms = 5000;
+
+template <typename... Values>
+void say(Reason& why, const char* format, Values... values) {
+  std::snprintf(why.text.data(), why.text.size(), format, values...);
+}
+
+std::uint32_t big_endian(const unsigned char* bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+         std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+enum class FileState : std::uint8_t { absent, fresh, ours, refused };
+
+bool refuse_identity(std::uint32_t application_id, std::uint32_t version, const char* path,
+                     Reason& why) {
+  if (application_id != neurodrill_application_id) {
+    say(why, "%s is not a NEURODRILL history: it is another program's SQLite database", path);
+    return true;
+  }
+  if (version > schema_version) {
+    say(why, "%s was written by a newer NEURODRILL (history version %u; this one reads up to %u)",
+        path, version, schema_version);
+    return true;
+  }
+  return false;
+}
+
+// What the file is, from its first bytes alone, before SQLite opens it.
+FileState check_file(const char* path, Reason& why) {
+  struct stat file {};
+  if (stat(path, &file) != 0) {
+    if (errno == ENOENT) {
+      return FileState::absent;
+    }
+    say(why, "%s cannot be read: %s", path, std::strerror(errno));
+    return FileState::refused;
+  }
+  if (!S_ISREG(file.st_mode)) {
+    say(why, "%s is not a NEURODRILL history: it is not a file", path);
+    return FileState::refused;
+  }
+  if (file.st_size == 0) {
+    return FileState::fresh;  // made by a first run that ended before its first commit
+  }
+  std::array<char, 4096 + 16> journal{};
+  std::snprintf(journal.data(), journal.size(), "%s-journal", path);
+  if (access(journal.data(), F_OK) == 0) {
+    return FileState::ours;  // a commit cut short: SQLite rolls it back, then it is checked
+  }
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    say(why, "%s cannot be read: %s", path, std::strerror(errno));
+    return FileState::refused;
+  }
+  unsigned char header[100] = {};
+  const ssize_t count = read(fd, header, sizeof header);
+  close(fd);
+  if (count != static_cast<ssize_t>(sizeof header) ||
+      std::memcmp(header, "SQLite format 3", 16) != 0) {
+    say(why, "%s is not a NEURODRILL history: it is not an SQLite database", path);
+    return FileState::refused;
+  }
+  if (refuse_identity(big_endian(header + 68), big_endian(header + 60), path, why)) {
+    return FileState::refused;
+  }
+  return FileState::ours;
+}
+
+bool pragma_number(sqlite3* db, const char* sql, std::uint32_t& value) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  const bool found = sqlite3_step(statement) == SQLITE_ROW;
+  if (found) {
+    value = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  return found;
+}
+
+bool has_tables(sqlite3* db) {
+  std::uint32_t tables = 0;
+  return pragma_number(db, "SELECT count(*) FROM sqlite_master", tables) && tables > 0;
+}
+
+// The identity as SQLite reads it, with whatever the journal holds. An empty database, as a
+// first run cut short leaves, is a history of version 0.
+enum class Identity : std::uint8_t { current, older, unreadable, refused };
+
+Identity read_identity(History& history, std::uint32_t& version, Reason& why) {
+  std::uint32_t application_id = 0;
+  if (!pragma_number(history.db, "PRAGMA application_id", application_id) ||
+      !pragma_number(history.db, "PRAGMA user_version", version)) {
+    say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
+    return Identity::unreadable;
+  }
+  if (application_id == 0 && version == 0 && !has_tables(history.db)) {
+    return Identity::older;
+  }
+  if (refuse_identity(application_id, version, history.path, why)) {
+    return Identity::refused;
+  }
+  return version < schema_version ? Identity::older : Identity::current;
+}
+
+bool run(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Brings the schema to the current version in one transaction; refused when, under the lock,
+// the file turns out not to be ours.
+Identity migrate(History& history, Reason& why) {
+  if (!run(history.db, "BEGIN IMMEDIATE")) {
+    say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+    return Identity::unreadable;
+  }
+  std::uint32_t version = 0;
+  Identity identity = read_identity(history, version, why);
+  if (identity == Identity::older) {
+    std::array<char, 96> stamp{};
+    std::snprintf(stamp.data(), stamp.size(),
+                  "PRAGMA application_id = %u; PRAGMA user_version = %u", neurodrill_application_id,
+                  schema_version);
+    bool done = true;
+    for (std::uint32_t step = version; step < schema_version && done; ++step) {
+      done = run(history.db, migrations[step]);
+    }
+    if (done && run(history.db, stamp.data()) && run(history.db, "COMMIT")) {
+      return Identity::current;
+    }
+    say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+    identity = Identity::unreadable;
+  }
+  run(history.db, identity == Identity::current ? "COMMIT" : "ROLLBACK");
+  return identity;
+}
+
+bool prepare_insert(History& history, Reason& why) {
+  const char* sql =
+      "INSERT INTO answer (answered_at, question, chosen, right, run, took_ms) "
+      "VALUES (?, ?, ?, ?, ?, ?)";
+  if (sqlite3_prepare_v3(history.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &history.insert,
+                         nullptr) != SQLITE_OK) {
+    say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+    return false;
+  }
+  return true;
+}
+
+bool open_database(History& history, int flags, Reason& why) {
+  if (sqlite3_open_v2(history.path, &history.db, flags, nullptr) != SQLITE_OK) {
+    say(why, "%s cannot be opened: %s", history.path,
+        history.db != nullptr ? sqlite3_errmsg(history.db) : "out of memory");
+    sqlite3_close(history.db);
+    history.db = nullptr;
+    return false;
+  }
+  sqlite3_busy_timeout(history.db, busy_wait_ms);
+  sqlite3_extended_result_codes(history.db, 1);
+  return true;
+}
+
+// Opens for reading alone; an absent or empty file is an empty history.
+bool open_for_reading(History& history, Reason& why) {
+  if (!open_database(history, SQLITE_OPEN_READONLY, why)) {
+    return false;
+  }
+  std::uint32_t version = 0;
+  const Identity identity = read_identity(history, version, why);
+  if (identity == Identity::current || (identity == Identity::older && version == 0)) {
+    return true;
+  }
+  if (identity == Identity::older) {
+    say(why, "%s is in an older form that only a study run brings up to date", history.path);
+  }
+  close_history(history);
+  return false;
+}
+
+// Makes the folder and the file, 0700 and 0600; another run may have made them meanwhile.
+bool create_file(const HistoryPath& where, Reason& why) {
+  if (!make_history_folder(where)) {
+    say(why, "the folder %s cannot be made: %s", where.folder.data(), std::strerror(errno));
+    return false;
+  }
+  const int fd = open(where.file.data(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno != EEXIST) {
+    say(why, "%s cannot be made: %s", where.file.data(), std::strerror(errno));
+    return false;
+  }
+  if (fd >= 0) {
+    close(fd);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool open_history_file(History& history, const HistoryPath& where, HistoryUse use, Reason& why) {
+  const char* const path = where.file.data();
+  history = History{};
+  history.path = path;
+  const FileState state = check_file(path, why);
+  if (state == FileState::refused) {
+    return false;
+  }
+  if (use == HistoryUse::read) {
+    return state == FileState::absent || open_for_reading(history, why);
+  }
+  if (state == FileState::absent && !create_file(where, why)) {
+    return true;  // the run goes on, its answers not kept
+  }
+  if (!open_database(history, SQLITE_OPEN_READWRITE, why)) {
+    open_for_reading(history, why);
+    say(why, "%s cannot be written", path);
+    return history.db != nullptr || state == FileState::absent;
+  }
+  const bool read_only = sqlite3_db_readonly(history.db, "main") == 1;
+  const Identity identity = read_only ? Identity::unreadable : migrate(history, why);
+  if (identity == Identity::refused) {
+    close_history(history);
+    return false;
+  }
+  if (read_only) {
+    Reason check;
+    std::uint32_t version = 0;
+    if (read_identity(history, version, check) == Identity::refused) {
+      why = check;
+      close_history(history);
+      return false;
+    }
+    say(why, "%s is read-only", path);
+    return true;
+  }
+  if (identity != Identity::current) {
+    return true;
+  }
+  run(history.db, "PRAGMA journal_mode = WAL");
+  run(history.db, "PRAGMA synchronous = NORMAL");
+  history.writable = prepare_insert(history, why);
+  return true;
+}
+
+void close_history(History& history) {
+  sqlite3_finalize(history.insert);
+  sqlite3_finalize(history.merge);
+  sqlite3_close(history.db);
+  history.insert = nullptr;
+  history.merge = nullptr;
+  history.db = nullptr;
+  history.writable = false;
+}
+
+namespace {
+
+void bind_answer(sqlite3_stmt* statement, const Answer& answer) {
+  const char chosen[1] = {answer.chosen};
+  const char right[1] = {answer.right};
+  sqlite3_bind_int64(statement, 1, answer.answered_at);
+  sqlite3_bind_int(statement, 2, answer.question);
+  sqlite3_bind_text(statement, 3, chosen, 1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 4, right, 1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(statement, 5, static_cast<int>(answer.kind));
+  sqlite3_bind_int64(statement, 6, answer.took_ms);
+}
+
+}  // namespace
+
+bool keep_answer(History& history, const Answer& answer, Reason& why) {
+  if (!history.writable) {
+    return false;
+  }
+  // Two runs may answer the same question in the same millisecond: the later one moves on a
+  // millisecond, so that both are kept.
+  Answer kept = answer;
+  for (int attempt = 0; attempt < 8; ++attempt, ++kept.answered_at) {
+    bind_answer(history.insert, kept);
+    const int result = sqlite3_step(history.insert);
+    sqlite3_reset(history.insert);
+    if (result == SQLITE_DONE) {
+      return true;
+    }
+    if (result != SQLITE_CONSTRAINT_PRIMARYKEY) {
+      break;
+    }
+  }
+  say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+  return false;
+}
+
+bool merge_answer(History& history, const Answer& answer, bool& added, Reason& why) {
+  if (history.merge == nullptr &&
+      sqlite3_prepare_v2(history.db,
+                         "INSERT OR IGNORE INTO answer "
+                         "(answered_at, question, chosen, right, run, took_ms) "
+                         "VALUES (?, ?, ?, ?, ?, ?)",
+                         -1, &history.merge, nullptr) != SQLITE_OK) {
+    say(why, "%s", sqlite3_errmsg(history.db));
+    return false;
+  }
+  bind_answer(history.merge, answer);
+  const int result = sqlite3_step(history.merge);
+  sqlite3_reset(history.merge);
+  if (result != SQLITE_DONE) {
+    say(why, "%s", sqlite3_errmsg(history.db));
+    return false;
+  }
+  added = sqlite3_changes(history.db) > 0;
+  return true;
+}
+
+bool begin_answers(History& history, AnswerCursor& cursor, Reason& why) {
+  cursor = AnswerCursor{};
+  if (history.db == nullptr) {
+    return true;
+  }
+  std::uint32_t version = 0;
+  if (!pragma_number(history.db, "PRAGMA user_version", version) || version == 0) {
+    return true;  // no table yet: no answer
+  }
+  if (sqlite3_prepare_v2(history.db,
+                         "SELECT answered_at, question, chosen, right, run, took_ms "
+                         "FROM answer ORDER BY answered_at, question",
+                         -1, &cursor.statement, nullptr) != SQLITE_OK) {
+    say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
+    return false;
+  }
+  return true;
+}
+
+bool next_answer(AnswerCursor& cursor, Answer& answer) {
+  if (cursor.statement == nullptr) {
+    return false;
+  }
+  cursor.last_step = sqlite3_step(cursor.statement);
+  if (cursor.last_step != SQLITE_ROW) {
+    return false;
+  }
+  sqlite3_stmt* row = cursor.statement;
+  const auto letter = [row](int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return text != nullptr ? static_cast<char>(text[0]) : '\0';
+  };
+  answer.answered_at = sqlite3_column_int64(row, 0);
+  answer.question = static_cast<QuestionNumber>(sqlite3_column_int(row, 1));
+  answer.chosen = letter(2);
+  answer.right = letter(3);
+  answer.kind = static_cast<RunKind>(sqlite3_column_int(row, 4));
+  answer.took_ms = static_cast<std::uint32_t>(sqlite3_column_int64(row, 5));
+  return true;
+}
+
+bool end_answers(AnswerCursor& cursor, Reason& why) {
+  if (cursor.statement == nullptr) {
+    return true;
+  }
+  const bool whole = cursor.last_step == SQLITE_DONE;
+  if (!whole) {
+    say(why, "the history cannot be read to its end: %s",
+        sqlite3_errmsg(sqlite3_db_handle(cursor.statement)));
+  }
+  sqlite3_finalize(cursor.statement);
+  cursor.statement = nullptr;
+  return whole;
+}
+
+bool run_statement(History& history, const char* sql, Reason& why) {
+  if (run(history.db, sql)) {
+    return true;
+  }
+  say(why, "%s", sqlite3_errmsg(history.db));
+  return false;
+}
+
+}  // namespace neurodrill
