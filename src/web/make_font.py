@@ -2,8 +2,9 @@
 """Writes the screen fonts as a C++ header: the 256 code page 437 glyphs of each, taken by their
 Unicode characters (from the glyph table of src/console/cp437.hpp) out of X11 PCF bitmap fonts.
 
-Usage: make_font.py cp437.hpp OUTPUT.hpp FONT.pcf.gz...
+Usage: make_font.py cp437.hpp MENDED.txt OUTPUT.hpp FONT.pcf.gz...
 """
+import os
 import gzip
 import re
 import struct
@@ -118,6 +119,27 @@ def read_font(font, chars):
     return width, height, glyphs
 
 
+def font_name(font):
+    return os.path.basename(font).removesuffix('.pcf.gz')
+
+
+def read_mends(path):
+    """The mended rows of mended_glyphs.txt: font name to a list of (character, row, pixels)."""
+    mends = {}
+    for line in open(path, encoding='utf-8'):
+        if line.strip() and not line.startswith('#'):
+            font, char, row, pixels = line.split()
+            mends.setdefault(font, []).append((char, int(row), pixels))
+    return mends
+
+
+def mend(font, width, height, glyphs, chars, mends):
+    for char, row, pixels in mends.get(font_name(font), []):
+        if len(pixels) != width or set(pixels) - set('#.') or not 0 <= row < height:
+            sys.exit('make_font: the mended row %d of %r does not fit %s' % (row, char, font))
+        glyphs[chars.index(char)][row] = int(pixels.replace('#', '1').replace('.', '0'), 2)
+
+
 class Bits:
     def __init__(self):
         self.bytes = bytearray()
@@ -155,9 +177,15 @@ def packed(width, height, glyphs):
 
 
 def main():
-    header, output, fonts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    header, mended, output, fonts = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
     chars = cp437_characters(header)
-    read = sorted((read_font(font, chars) for font in fonts), key=lambda f: (f[1], f[0]))
+    mends = read_mends(mended)
+    read = []
+    for font in fonts:
+        width, height, glyphs = read_font(font, chars)
+        mend(font, width, height, glyphs, chars, mends)
+        read.append((width, height, glyphs))
+    read.sort(key=lambda f: (f[1], f[0]))
     table = bytearray()
     starts = []
     for font in read:

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Packs the page's WebAssembly module, gzipped, into a data block of its own, and fills the
 page's Content-Security-Policy with the hashes of its own inline scripts and styles, so that it
-runs them and nothing else.
+runs them and nothing else; the copyright and the fonts' licence go at its head, as a comment.
 
-Usage: seal_page.py INPUT.html OUTPUT.html
+Usage: seal_page.py INPUT.html NOTICES OUTPUT.html
 """
 import base64
 import gzip
@@ -36,12 +36,20 @@ def pack_module(page):
     return page[:at] + block + page[at:]
 
 
+def with_notices(page, notices):
+    text = open(notices, encoding='utf-8').read()
+    if '-->' in text or '<!--' in text:
+        sys.exit('seal_page: the notices cannot stand in a comment')
+    at = page.index('<html')
+    return page[:at] + '<!--\n' + text.rstrip() + '\n-->\n' + page[at:]
+
+
 def main():
-    source, target = sys.argv[1:3]
+    source, notices, target = sys.argv[1:4]
     page = open(source, encoding='utf-8').read()
     if '@SCRIPT_HASHES@' not in page:
         sys.exit('seal_page: no policy to fill in ' + source)
-    page = pack_module(page)
+    page = with_notices(pack_module(page), notices)
     page = page.replace('@SCRIPT_HASHES@', hashes(page, 'script'))
     page = page.replace('@STYLE_HASHES@', hashes(page, 'style'))
     with open(target, 'w', encoding='utf-8') as out:

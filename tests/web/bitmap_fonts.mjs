@@ -1,5 +1,6 @@
-// The screen's bitmap fonts read straight from their X11 PCF files, apart from the build: each
-// glyph's rows by Unicode character, the leftmost pixel in the highest of the font's width bits.
+// The screen's bitmap fonts read straight from their X11 PCF files, apart from the build, with the
+// rows that it mends (src/web/mended_glyphs.txt): each glyph's rows by Unicode character, the
+// leftmost pixel in the highest of the font's width bits.
 import { readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,13 +12,23 @@ const bitmapsTable = 1 << 3;
 const encodingsTable = 1 << 5;
 const acceleratorsTable = 1 << 8;
 
-// The fonts that the page's build embeds, as src/web/CMakeLists.txt names them.
+// The fonts that the page's build embeds, as src/web/fonts.cmake names them.
 export function screenFontNames() {
-  const cmake = readFileSync(resolve(root, 'src/web/CMakeLists.txt'), 'utf8');
+  const cmake = readFileSync(resolve(root, 'src/web/fonts.cmake'), 'utf8');
   return cmake.match(/set\(web_fonts ([^)]*)\)/)[1].trim().split(/\s+/);
 }
 
-function readFont(path) {
+// The rows that the build mends, by font name: character, row and its pixels.
+function mendedRows(name) {
+  return readFileSync(resolve(root, 'src/web/mended_glyphs.txt'), 'utf8').split('\n')
+    .filter((line) => line.trim() && !line.startsWith('#'))
+    .map((line) => line.trim().split(/\s+/))
+    .filter(([font]) => font === name)
+    .map(([, character, row, pixels]) => ({ character, row: Number(row), pixels }));
+}
+
+function readFont(name) {
+  const path = `/usr/share/fonts/X11/misc/${name}.pcf.gz`;
   const data = gunzipSync(readFileSync(path));
   const view = new DataView(data.buffer, data.byteOffset, data.byteLength);
   const tables = {};
@@ -92,6 +103,11 @@ function readFont(path) {
         }
       }
     }
+    for (const mend of mendedRows(name)) {
+      if (mend.character === character) {
+        rows[mend.row] = parseInt(mend.pixels.replaceAll('#', '1').replaceAll('.', '0'), 2);
+      }
+    }
     return rows;
   };
   return { width, height, glyph };
@@ -100,6 +116,6 @@ function readFont(path) {
 // The page's fonts, smallest first.
 export function screenFonts() {
   return screenFontNames()
-    .map((name) => readFont(`/usr/share/fonts/X11/misc/${name}.pcf.gz`))
+    .map(readFont)
     .sort((a, b) => a.height - b.height);
 }
