@@ -21,10 +21,11 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "        the base of the cochlea to its apex, carrying the nerve fibers",
         "        of the spiral ganglion",
         "     E. It closes the round window of the cochlea">
-        .because<"The membrane widens and slackens from base to apex, so high tones make it "
-                 "vibrate most near the base and low tones near the apex. It separates the "
-                 "scala media from the scala tympani and carries the spiral organ, whose "
-                 "hair bundles reach up to the tectorial membrane.">(),
+        .because<"The basilar membrane is narrow and stiff at the base and wide and slack at "
+                 "the apex, so high tones move it most near the base and low tones near the "
+                 "apex. It lies between the scala media and the scala tympani and carries the "
+                 "spiral organ; the gel-like sheet that holds the tips of the tallest outer "
+                 "hair cell stereocilia is the tectorial membrane.">(),
     // 76
     question<'D',
         "      Neurons of the medial superior olive help to locate a sound source",
@@ -80,10 +81,12 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "         C. Weber louder in the left ear; Rinne positive on both sides",
         "         D. Weber louder in the right ear; Rinne positive on both sides",
         "         E. Weber heard in the midline; Rinne negative on the right">
-        .because<"A conductive block stops sound carried by air but not sound carried by "
-                 "bone, so on the left the fork is heard longer on the bone than beside the "
-                 "ear, a negative Rinne. In the Weber test the blocked ear is spared the "
-                 "masking noise of the room, so the fork sounds louder on that side.">(),
+        .because<"A conductive loss weakens sound that reaches the cochlea through the ear "
+                 "canal and middle ear, but not sound carried to it through the bone of the "
+                 "skull, so on the left the fork is heard better on the mastoid than beside "
+                 "the ear: Rinne is negative there and stays positive on the normal right "
+                 "side. In the Weber test the fork on the forehead sounds louder in the "
+                 "affected left ear, which is spared the masking noise of the room.">(),
     // 80
     question<'C',
         "    A 50-year-old man has had slowly worsening hearing loss and ringing in",

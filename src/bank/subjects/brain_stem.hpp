@@ -59,11 +59,13 @@ inline constexpr QuestionRecord brain_stem[] = {
         "          C. Movement of the muscles of facial expression",
         "          D. Vertical movement of the eyes and blinking",
         "          E. Flexion and extension of the fingers">
-        .because<"Damage to the ventral pons on both sides cuts the descending motor "
-                 "fibers to the limbs, face, tongue and throat, and the pontine "
-                 "centers for horizontal gaze are often lost too. The midbrain centers "
-                 "for vertical gaze and for raising the lids lie above the lesion and "
-                 "go on working.">(),
+        .because<"Locked-in syndrome comes from damage to the ventral pons on both sides, "
+                 "which cuts the corticospinal and corticobulbar fibers for the limbs, face, "
+                 "tongue and throat, and the pontine pathways for horizontal gaze are often "
+                 "lost with them. The oculomotor nuclei, which lift the lids and, with the "
+                 "trochlear nuclei, move the eyes up and down, lie above the lesion and are "
+                 "steered by pathways that do not pass through it, so the patient can still "
+                 "answer by blinking and looking up.">(),
     // 37
     question<'D',
         "       A tumor of the pineal gland compresses the dorsal midbrain. Which",
@@ -74,12 +76,13 @@ inline constexpr QuestionRecord brain_stem[] = {
         "         C. Ipsilateral facial palsy that includes the forehead",
         "         D. Paralysis of upward gaze with light-near dissociation",
         "         E. Bilateral ptosis from weakness of the levator muscles">
-        .because<"A pineal tumor presses on the tectum and the posterior commissure, "
-                 "where the circuits for upward gaze lie, so looking up is the first "
-                 "movement to fail. Fibers of the light reflex that cross in the "
-                 "commissure are squeezed as well, while the path for the near "
-                 "response runs more ventrally and is spared. Horizontal gaze depends "
-                 "on the pons, and the lids tend to pull back rather than droop.">(),
+        .because<"A pineal mass presses on the posterior commissure, just under the gland "
+                 "where the midbrain meets the diencephalon, and the pathways for upward gaze "
+                 "cross there, so looking up is the first movement to fail. Light reflex "
+                 "fibers that cross in the same commissure are cut too, while those for the "
+                 "near response reach the oculomotor nuclei from a more ventral path, so the "
+                 "pupils constrict for near vision but hardly to light. The lids tend to pull "
+                 "back rather than droop.">(),
     // 38
     question<'D',
         "    The facial colliculus in the floor of the fourth ventricle is a bulge",
@@ -214,11 +217,14 @@ inline constexpr QuestionRecord brain_stem[] = {
         "          C. On gaze to the right, poor abduction of the right eye",
         "          D. On gaze to the left, no movement of either eye",
         "          E. On gaze down and to the right, poor depression of the left eye">
-        .because<"Signals from the abducens nucleus of one side climb in the opposite "
-                 "MLF to the oculomotor neurons of the medial rectus. So a left MLF "
-                 "lesion stops the left eye from turning in on gaze to the right, "
-                 "while the right eye abducts, often with nystagmus; convergence is "
-                 "usually kept.">(),
+        .because<"Neurons of the right abducens nucleus send axons that cross at once and "
+                 "climb in the left medial longitudinal fasciculus to the motor neurons of the "
+                 "left medial rectus, so that the two eyes turn right together. A left lesion "
+                 "therefore gives a left internuclear ophthalmoplegia: on gaze to the right "
+                 "the left eye fails to adduct, while the right eye abducts, often with "
+                 "nystagmus. Convergence usually still turns the left eye in, since it reaches "
+                 "the medial rectus by another path, which shows that the muscle and its nerve "
+                 "are sound.">(),
 };
 // clang-format on
 

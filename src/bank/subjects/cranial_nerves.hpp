@@ -66,10 +66,12 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "       C. Superior rectus",
         "       D. Levator palpebrae superioris",
         "       E. Superior oblique">
-        .because<"The trochlear nerve supplies a single muscle, the superior oblique, "
-                 "which lowers the eye most when it is turned toward the nose. It is "
-                 "also the only cranial nerve that leaves the brain stem from its "
-                 "dorsal side.">(),
+        .because<"The superior oblique is the muscle of the trochlea, the fibrous pulley on "
+                 "the upper inner wall of the orbit around which its tendon turns back to the "
+                 "eye, and the nerve is named after that pulley. Pulling from in front, it "
+                 "lowers the eye most when the eye is turned toward the nose. The inferior "
+                 "oblique, which raises the eye in that position, is supplied by the "
+                 "oculomotor nerve.">(),
     // 121
     question<'A',
         "    Which nerves form the afferent and efferent limbs of the corneal reflex?",

@@ -77,9 +77,14 @@ inline constexpr QuestionRecord diencephalon[] = {
         "     C. loss of the sleep and wake cycle",
         "     D. overeating and obesity",
         "     E. failure of milk ejection during nursing">
-        .because<"The ventromedial nucleus acts as a satiety center, so its loss leads "
-                 "to overeating and weight gain. Damage to the lateral hypothalamic "
-                 "area has the opposite effect, with loss of appetite.">(),
+        .because<"Feeding is set by a network rather than one center. Leptin from fat stores "
+                 "excites the POMC and CART neurons of the arcuate nucleus, which curb eating, "
+                 "and inhibits its NPY and AgRP neurons, which drive it and are excited by "
+                 "ghrelin from the empty stomach; both groups act on the paraventricular "
+                 "nucleus and the lateral hypothalamic area. The ventromedial nucleus, whose "
+                 "neurons also respond to leptin, helps restrain eating, so its destruction "
+                 "brings overeating and obesity, while damage to the lateral area takes away "
+                 "appetite.">(),
     // 52
     question<'C',
         "    Which thalamic nucleus receives fibers of the optic tract and sends the",
@@ -90,10 +95,12 @@ inline constexpr QuestionRecord diencephalon[] = {
         "          C. Lateral geniculate nucleus",
         "          D. Ventral posteromedial nucleus",
         "          E. Anterior nucleus">
-        .because<"Optic tract fibers end in the six layers of the lateral geniculate "
-                 "nucleus, which relays to the primary visual cortex through the optic "
-                 "radiation. The medial geniculate nucleus is the thalamic relay for "
-                 "hearing instead.">(),
+        .because<"Most optic tract fibers end in the six layers of the lateral geniculate "
+                 "nucleus, which sends the optic radiation to the primary visual cortex and so "
+                 "relays the signals for conscious sight. Not every retinal fiber ends there: "
+                 "some leave the tract for the pretectal area and the superior colliculus, and "
+                 "a few leave at the chiasm for the hypothalamus. The medial geniculate "
+                 "nucleus is the thalamic relay for hearing instead.">(),
     // 53
     question<'B',
         "     The dopamine that inhibits prolactin release is made mainly in the:",

@@ -109,10 +109,10 @@ inline constexpr QuestionRecord embryology[] = {
         "         C. Craniosynostosis",
         "         D. Agenesis of the corpus callosum",
         "         E. Microcephaly">
-        .because<"When the cranial end of the neural tube stays open, the exposed "
-                 "forebrain tissue breaks down and the vault of the skull fails to "
-                 "form, and the infant cannot survive. Spina bifida occulta is "
-                 "instead a closed defect of the vertebral arches low in the spine.">(),
+        .because<"When the rostral neuropore stays open, the forebrain is left bare to the "
+                 "amniotic fluid and breaks down, and the vault of the skull never forms over "
+                 "it: this is anencephaly, which the infant cannot survive. Spina bifida "
+                 "occulta is instead a closed defect of the vertebral arches low in the spine.">(),
     // 20
     question<'E',
         "       A newborn with an open myelomeningocele also has the Chiari II",

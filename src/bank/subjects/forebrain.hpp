@@ -17,11 +17,11 @@ inline constexpr QuestionRecord forebrain[] = {
         "         C. Angular gyrus",
         "         D. Precentral gyrus",
         "         E. Superior frontal gyrus">
-        .because<"Broca's area takes up the opercular and triangular parts of this gyrus, "
-                 "just in front of the motor cortex for the face and throat. Damage there "
-                 "leaves speech slow, effortful and stripped of small words, while "
-                 "understanding is largely kept. A lesion of the precentral gyrus weakens "
-                 "the muscles of speech but leaves language itself intact.">(),
+        .because<"Broca's area takes up the opercular and triangular parts of the inferior "
+                 "frontal gyrus, just in front of the motor cortex for the face and throat. "
+                 "Damage there leaves speech slow, effortful and stripped of small grammatical "
+                 "words, while understanding is largely kept. A lesion of the precentral gyrus "
+                 "weakens the muscles of speech but leaves language itself intact.">(),
     // 58
     question<'E',
         "     Bilateral damage to the hippocampus, deep in the temporal lobe, causes:",
@@ -77,12 +77,13 @@ inline constexpr QuestionRecord forebrain[] = {
         "         C. Fornix",
         "         D. Posterior limb of the internal capsule",
         "         E. Uncinate fasciculus">
-        .because<"This bundle arches around the end of the lateral sulcus, linking the "
-                 "cortex that understands speech with the cortex that produces it. When it "
-                 "is cut both areas still work, so speech flows and is understood, but words "
-                 "that are heard cannot be passed forward to be said again. The uncinate "
-                 "fasciculus joins the front of the temporal lobe with orbital frontal "
-                 "cortex and plays no such part.">(),
+        .because<"The arcuate fasciculus arches around the end of the lateral sulcus, linking "
+                 "the temporal and parietal cortex that processes heard speech with the "
+                 "frontal cortex that plans speech. The usual lesion takes this bundle "
+                 "together with the supramarginal gyrus over it, not the bundle alone as the "
+                 "old disconnection model held, so speech stays fluent and is understood, but "
+                 "heard words cannot be repeated. The uncinate fasciculus joins the temporal "
+                 "pole with orbital frontal cortex and plays no part in repetition.">(),
     // 62
     question<'D',
         "    Corticospinal fibers descending to the arm and leg pass through which",
@@ -135,10 +136,13 @@ inline constexpr QuestionRecord forebrain[] = {
         "        C. Right precentral gyrus",
         "        D. Right postcentral gyrus",
         "        E. Right inferior parietal lobule">
-        .because<"The right parietal lobe attends to both halves of space, the left mainly "
+        .because<"The right parietal cortex attends to both halves of space, the left mainly "
                  "to the right half, so damage to the right inferior parietal lobule leaves "
-                 "the left side unattended. A right occipital lesion would cut the left half "
-                 "of the visual field, but the patient knows of the gap and turns to look.">(),
+                 "the left side unattended. A lesion of the right occipital pole, where the "
+                 "macula is mapped, would instead blot out the center of the left half of the "
+                 "field in both eyes, sparing its periphery, which is mapped farther forward "
+                 "on the medial surface; and the patient knows of such a gap and turns to "
+                 "look.">(),
     // 66
     question<'C',
         "     Which structure bulges into the anterior horn of the lateral ventricle",
@@ -151,7 +155,7 @@ inline constexpr QuestionRecord forebrain[] = {
         "          E. Body of the corpus callosum">
         .because<"The caudate nucleus curves along the lateral ventricle, and its large head "
                  "swells into the lateral wall of the anterior horn. The putamen lies "
-                 "further out, kept away from the ventricle by the internal capsule, and the "
+                 "farther out, kept away from the ventricle by the internal capsule, and the "
                  "corpus callosum forms the roof of the horn.">(),
 };
 // clang-format on

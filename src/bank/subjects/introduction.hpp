@@ -39,10 +39,9 @@ inline constexpr QuestionRecord introduction[] = {
         "           D. In the central canal of the spinal cord",
         "           E. In the cerebral aqueduct, as from scarring after an infection",
         "              of the ventricles">
-        .because<"Only the ventricles upstream of a block swell. With the fourth of "
-                 "normal size, the block must lie between the third ventricle and "
-                 "the fourth; a block at the outlets of the fourth would enlarge it "
-                 "too.">(),
+        .because<"Only the ventricles upstream of a block swell: a wide third beside a normal "
+                 "fourth puts the block in the cerebral aqueduct, which joins the two. A block "
+                 "at the outlets of the fourth would widen it as well.">(),
     // 3
     question<'A',
         "      Which meningeal layer dips into every sulcus of the brain?",

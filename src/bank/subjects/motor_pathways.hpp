@@ -102,8 +102,8 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "          C. Left cerebellar hemisphere",
         "          D. Right subthalamic nucleus",
         "          E. Left substantia nigra, pars compacta">
-        .because<"The subthalamic nucleus excites the internal pallidum, a brake on "
-                 "movement. Without the nucleus the opposite limbs fling: hemiballismus.">(),
+        .because<"The right subthalamic nucleus drives the pallidal brake on the thalamus and "
+                 "cortex that move the left limbs. Without it they fling.">(),
     // 113
     question<'C',
         "     A 62-year-old woman has a tremor of her right hand at rest that lessens",
@@ -133,11 +133,11 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "      C. Lower medulla, below the vestibular nuclei",
         "      D. Cervical cord, at its fifth segment on both sides",
         "      E. Putamen and globus pallidus of both sides">
-        .because<"Stiff extension of all four limbs points to a lesion below the red "
-                 "nucleus but above the vestibular nuclei, which then drive the "
-                 "extensor muscles unchecked. With a lesion higher up, in the "
-                 "hemispheres or internal capsules, the arms flex instead while the "
-                 "legs extend.">(),
+        .because<"Stiff extension of all four limbs, decerebrate posturing, points to a brain "
+                 "stem lesion below the red nucleus, in the midbrain, but above the vestibular "
+                 "nuclei, which then drive the extensor muscles unchecked. With a lesion "
+                 "higher up, in the hemispheres or internal capsules, the arms flex instead "
+                 "while the legs extend.">(),
     // 115
     question<'E',
         "    A man who has drunk heavily for years walks on a wide base and lurches,",
@@ -154,7 +154,7 @@ inline constexpr QuestionRecord motor_pathways[] = {
                  "peduncle would make the arm clumsy as well.">(),
     // 116
     question<'C',
-        "     In early Huntington's disease, the loss of which neurons causes chorea?",
+        "     In early Huntington disease, the loss of which neurons causes chorea?",
         "",
         "      A. Betz cells of the primary motor cortex",
         "      B. Glutamate neurons of the subthalamic nucleus",

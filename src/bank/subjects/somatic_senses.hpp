@@ -182,11 +182,10 @@ inline constexpr QuestionRecord somatic_senses[] = {
         "        E. Enkephalin released by interneurons of the dorsal horn increases",
         "           the release of substance P and glutamate from the central",
         "           terminals of the C fibers">
-        .because<"Large A-beta touch fibers send branches into the dorsal horn "
-                 "that excite inhibitory interneurons, which damp the passage of "
-                 "pain signals; this is why rubbing eases pain. Enkephalin acts "
-                 "the other way from E: it lowers transmitter release from C "
-                 "fiber terminals.">(),
+        .because<"A-beta touch fibers excite inhibitory interneurons in the dorsal horn that "
+                 "damp pain signals there, so rubbing eases pain. Enkephalin from dorsal horn "
+                 "interneurons acts on opioid receptors of C fiber terminals and lowers, not "
+                 "raises, their transmitter release.">(),
     // 104
     question<'E',
         "     Which statement best explains why pain from an ischemic heart is felt",

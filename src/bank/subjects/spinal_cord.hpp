@@ -31,10 +31,12 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          D. Lamina VII, the intermediate zone lying between the dorsal and",
         "             ventral horns",
         "          E. Lamina IX, the columns of motor neurons in the ventral horn">
-        .because<"The substantia gelatinosa is lamina II, a pale band of small, "
-                 "densely packed neurons that caps the head of the dorsal horn just "
-                 "under lamina I. It looks pale because few of its fibers are "
-                 "myelinated.">(),
+        .because<"Rexed numbered the layers of the spinal gray matter from the tip of the "
+                 "dorsal horn toward the ventral horn, so lamina I is the thin marginal zone "
+                 "that caps the horn and the substantia gelatinosa lies just beneath it as "
+                 "lamina II. Its small, densely packed neurons take in mainly thin "
+                 "unmyelinated fibers, and since few myelinated axons pass through it, the "
+                 "band looks pale and jelly-like in stained sections.">(),
     // 23
     question<'D',
         "     A 30-year-old man is stabbed in the back, and the blade cleanly divides",
@@ -64,11 +66,13 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "         funiculus",
         "      D. Dorsal spinocerebellar tract",
         "      E. Fasciculus gracilis">
-        .because<"Clarke's nucleus lies at the medial base of the dorsal horn from "
-                 "about C8 to L2 and relays spindle and tendon organ signals from "
-                 "the leg and lower trunk. Its axons stay on the same side and climb "
-                 "the cord to the cerebellum; the arm has its own relay in the "
-                 "medulla.">(),
+        .because<"Clarke's nucleus, at the medial base of the dorsal horn from about C8 to L2, "
+                 "receives signals from muscle spindles and tendon organs of the leg and lower "
+                 "trunk. Its large axons climb on the same side, at the edge of the lateral "
+                 "funiculus, as the dorsal spinocerebellar tract. The arm has its own relay in "
+                 "the medulla, the accessory cuneate nucleus, which forms the cuneocerebellar "
+                 "tract, and the ventral spinocerebellar tract comes from other cells whose "
+                 "axons mostly cross in the cord.">(),
     // 25
     question<'D',
         "    A woman has painless burns on her hands. Pain and temperature sense are",
@@ -84,10 +88,10 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "       D. A cavity (syrinx) that widens the center of the cervical cord",
         "          over several segments",
         "       E. A Brown-Séquard lesion of the left half of the cord">
-        .because<"The cavity cuts the pain and temperature fibers crossing in front of the "
-                 "central canal, so those senses go only in a band at the segments it "
-                 "spans. Fine touch and position fibers climb on their own side and are "
-                 "spared. The outermost spinothalamic fibers serve the legs, not the arms.">(),
+        .because<"A syrinx in the center of the cord cuts the pain and temperature fibers "
+                 "passing in front of the central canal at the levels it spans, so these "
+                 "senses go in a cape over the arms, while the dorsal columns keep touch and "
+                 "position. The outermost spinothalamic fibers serve the legs.">(),
     // 26
     question<'B',
         "       Preganglionic sympathetic cell bodies lie in which cord segments?",

@@ -79,7 +79,7 @@ inline constexpr QuestionRecord vessels[] = {
                  "the carotid, so an aneurysm or clot in the sinus often affects "
                  "it first. The oculomotor and trochlear nerves and the ophthalmic "
                  "and maxillary divisions of the trigeminal run in the lateral "
-                 "wall, further from the artery.">(),
+                 "wall, farther from the artery.">(),
     // 132
     question<'D',
         "       Hypertensive bleeds within the brain arise most often in which sites?",
@@ -89,12 +89,13 @@ inline constexpr QuestionRecord vessels[] = {
         "         C. Cortex and white matter of the occipital and parietal lobes",
         "         D. Putamen, thalamus, pons and cerebellum",
         "         E. Medulla and the upper cervical cord">
-        .because<"Years of high pressure damage the walls of the small penetrating "
-                 "arteries that leave the large vessels at a right angle to feed "
-                 "the deep gray matter and brain stem, such as the "
-                 "lenticulostriate branches; tiny Charcot-Bouchard aneurysms may "
-                 "form on them and burst. Bleeds near the surface of the lobes in "
-                 "the elderly come more often from amyloid angiopathy.">(),
+        .because<"Deep hypertensive bleeds come from small penetrating arteries that leave "
+                 "large vessels at a right angle, such as the lenticulostriate branches, to "
+                 "feed the putamen, thalamus, pons and cerebellum. Years of high pressure "
+                 "damage their walls by lipohyalinosis and arteriolosclerosis until one "
+                 "ruptures; the tiny Charcot-Bouchard aneurysms once blamed are now a disputed "
+                 "cause. Bleeds near the surface of the lobes in older people come more often "
+                 "from amyloid angiopathy.">(),
     // 133
     question<'A',
         "    An infarct in the territory of the anterior spinal artery damages the",

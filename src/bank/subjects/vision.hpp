@@ -87,13 +87,12 @@ inline constexpr QuestionRecord vision[] = {
         "     D. Macular fibers end in the superior colliculus rather than in the",
         "        visual cortex",
         "     E. Branches of the middle cerebral artery reach the occipital pole">
-        .because<"The occipital pole, where central vision is mapped, lies where "
-                 "the territories of the posterior and middle cerebral arteries "
-                 "meet, and in many people middle cerebral branches reach it. "
-                 "When the posterior cerebral artery is blocked, that second "
-                 "supply can keep the macular cortex alive. Each posterior "
-                 "cerebral artery supplies only its own occipital lobe, so the "
-                 "other one cannot save the macula.">(),
+        .because<"Central vision is mapped at the occipital pole, which in many people also "
+                 "gets middle cerebral branches, and this second supply can keep the macular "
+                 "cortex alive when the posterior cerebral artery is blocked; the macula's "
+                 "large share of cortex also helps part of it survive. Each posterior cerebral "
+                 "artery serves only its own hemisphere, so the other one cannot save the "
+                 "macula.">(),
     // 88
     question<'E',
         "    Shining light into one eye constricts both pupils. Which structure sends",
@@ -122,12 +121,13 @@ inline constexpr QuestionRecord vision[] = {
         "       D. Pinpoint pupils that still react briskly to light",
         "       E. Small, irregular pupils that constrict on accommodation for near",
         "          vision but not to light">
-        .because<"Argyll Robertson pupils are a classic sign of neurosyphilis. The damage is "
-                 "thought to cut the light reflex path at its last relay, just before it "
-                 "reaches the Edinger-Westphal nuclei, while the fibers for the near response, "
-                 "which come down from the cortex, reach those nuclei by a separate route "
-                 "and are spared. The pupils are also small and irregular, unlike the large "
-                 "pupil that reacts slowly to both in a tonic pupil.">(),
+        .because<"Argyll Robertson pupils, a classic sign of neurosyphilis, are small and "
+                 "irregular and react to near vision but not to light. The damage is thought "
+                 "to cut the light reflex path close to its end at the Edinger-Westphal "
+                 "nuclei, while the fibers for the near response reach those nuclei by another "
+                 "route and are spared. A tonic pupil is instead large and slow to react, "
+                 "since its lesion lies in the ciliary ganglion or the short ciliary nerves, "
+                 "where the parasympathetic path to the sphincter is relayed.">(),
     // 90
     question<'E',
         "    A patient with a tumor at the apex of the right lung has a drooping",
@@ -155,14 +155,13 @@ inline constexpr QuestionRecord vision[] = {
         "     C. Left optic tract; left lateral geniculate nucleus",
         "     D. Left temporal lobe; left lateral geniculate nucleus",
         "     E. Left parietal lobe; left temporal lobe">
-        .because<"Behind the chiasm each optic tract, radiation and visual cortex "
-                 "serves the opposite half of the field of both eyes, so a loss in "
-                 "the right field means a lesion on the left. In the optic tract "
-                 "the fibers from the two eyes are not yet lined up point for "
-                 "point, so its lesions often give defects that differ between the "
-                 "eyes. The match between the eyes grows from the tract through the "
-                 "geniculate and the radiation to the cortex, so a partial loss exactly "
-                 "alike in both eyes points to the occipital cortex.">(),
+        .because<"Behind the chiasm each optic tract, radiation and visual cortex serves the "
+                 "opposite half of the field of both eyes, so a loss in the right field means "
+                 "a lesion on the left. In the optic tract the fibers from the two eyes are "
+                 "not yet lined up point for point, so its lesions often give defects that "
+                 "differ between the eyes. The match between the eyes grows along the pathway "
+                 "toward the cortex, so a partial loss exactly alike in both eyes points to "
+                 "the occipital cortex.">(),
     // 92
     question<'D',
         "    Which statement correctly describes the fovea centralis, the small pit",
