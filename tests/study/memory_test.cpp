@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "allocation_counter.hpp"
+
 namespace neurodrill {
 namespace {
 
@@ -177,6 +179,26 @@ TEST(Progress, ForecastCountsEachOfTheNextSevenDays) {
   EXPECT_EQ(figures.forecast, (std::array<std::uint16_t, 7>{2, 0, 2, 0, 0, 0, 1}));
   const Progress later = progress(history.memory, monday, day_start - day, history.schedule);
   EXPECT_EQ(later.forecast, (std::array<std::uint16_t, 7>{0, 2, 0, 2, 0, 0, 0}));
+}
+
+// The schedule runs on the key-to-screen path: replaying, the runs and the figures allocate
+// nothing.
+TEST(StudyMemory, AllocatesNothing) {
+  History history;
+  testing::start_counting_allocations();
+  for (int i = 0; i < 2000; ++i) {
+    const auto q = static_cast<QuestionNumber>(1 + i * 37 % bank_size);
+    history.add(q, monday + Millis{i} * 3'600'000, i % 3 != 0);
+  }
+  const Millis later = monday + 200 * day;
+  const QuestionList due = due_run(history.memory, later, later, 20, history.schedule);
+  const QuestionList missed = missed_run(history.memory);
+  const Progress figures = progress(history.memory, later, later, history.schedule);
+  const Millis next = next_due(history.memory, monday);
+  EXPECT_EQ(testing::stop_counting_allocations(), 0);
+  EXPECT_GT(due.count, 0u);
+  EXPECT_GT(missed.count + figures.total.seen, 0u);
+  EXPECT_GT(next, monday);
 }
 
 }  // namespace
