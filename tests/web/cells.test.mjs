@@ -159,7 +159,7 @@ function screenBox(page) {
       left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width,
       canvasWidth: canvas.width, canvasHeight: canvas.height, ratio: window.devicePixelRatio,
       pageWidth: document.documentElement.getBoundingClientRect().width,
-      windowHeight: window.innerHeight, below: document.getElementById('below').offsetHeight,
+      windowHeight: window.innerHeight,
     };
   });
 }
@@ -185,7 +185,7 @@ for (const [width, height] of sizes) {
         box.bottom <= box.windowHeight, JSON.stringify(box));
       assert.ok(Math.abs(box.width * box.ratio - box.canvasWidth) < 0.5, JSON.stringify(box));
       assert.ok((cellWidth + 1) * 80 > box.pageWidth * box.ratio ||
-        (cellWidth + 1) * 50 > (box.windowHeight - box.below) * box.ratio, JSON.stringify(box));
+        (cellWidth + 1) * 50 > box.windowHeight * box.ratio, JSON.stringify(box));
       const { font, scale } = fontFor(cellWidth, 2 * cellWidth);
       for (const [fixture, keys] of [['title', []], ['embryology_first_question', ['s', 'e']]]) {
         await type(page, keys);

@@ -60,10 +60,15 @@ export async function open(browser, { url = pathToFileURL(testPage).href, ticks,
   return { page, log, close: () => context.close() };
 }
 
-// PC key names as the browser's keyboard names them.
+// PC key names as the browser's keyboard names them. Each key waits until the page takes keys
+// again, for it drops a second key within 250 ms of the one that answered a question.
 const keyNames = { ' ': 'Space' };
 export async function type(page, keys) {
   for (const key of keys) {
+    await page.waitForFunction(() => {
+      const answered = performance.getEntriesByName('neurodrill-answered')[0];
+      return !answered || performance.now() - answered.startTime >= 260;
+    });
     await page.keyboard.press(keyNames[key] ?? key);
   }
 }
