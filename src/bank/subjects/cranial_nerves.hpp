@@ -54,9 +54,11 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "            lateral medulla",
         "         D. Hypoglossal nucleus, under the floor of the fourth ventricle",
         "         E. Dorsal motor nucleus of the vagus, in the medulla">
-        .because<"Taste fibers of the facial, glossopharyngeal and vagus nerves run in "
-                 "the solitary tract and end in the rostral part of the nucleus around "
-                 "it. Its caudal part takes in signals from the heart, lungs and gut.">(),
+        .because<"Taste fibers of the facial, glossopharyngeal and vagus nerves run in the "
+                 "solitary tract and end in the rostral part of the nucleus around it. Its "
+                 "caudal part takes in signals from the heart, lungs and gut. The dorsal motor "
+                 "nucleus of the vagus beside it sends out parasympathetic fibers and receives "
+                 "no taste.">(),
     // 120
     question<'E',
         "    Which muscle is supplied by the trochlear nerve?",
@@ -139,28 +141,28 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "      E. Weak flexion of the elbow, with loss of the biceps tendon reflex",
         "         on the injured side">
         .because<"In the posterior triangle the nerve runs close under the skin to the "
-                 "trapezius, whose loss lets the shoulder droop and weakens shrugging. "
-                 "The sternocleidomastoid is usually spared, as its branch leaves "
-                 "higher up.">(),
+                 "trapezius, whose loss lets the shoulder droop and weakens shrugging. The "
+                 "sternocleidomastoid is usually spared, as its branch leaves higher up. The "
+                 "nerve carries no fibers for the skin, so no area goes numb.">(),
     // 126
     question<'C',
-        "     A posterior communicating artery aneurysm causes a drooping left eyelid",
-        "     and a wide left pupil. Which further finding fits?",
+        "     A woman is hoarse, chokes on her food and turns her head weakly to the",
+        "     right; her tongue and face move normally. Where is the lesion?",
         "",
-        "       A. The left eye rests turned in, and it cannot be moved outward past",
-        "          the midline",
-        "       B. The left eye cannot look down when turned in, but it moves fully",
-        "          in all other directions",
-        "       C. The left eye rests turned down and out, and it cannot be turned in",
-        "          or up",
-        "       D. Loss of vision in the left eye with a pale left optic disc, while",
-        "          the left eye still moves fully in every direction and the right",
-        "          eye is normal",
-        "       E. Loss of sweating over the left side of the forehead and face">
-        .because<"The aneurysm presses on the oculomotor nerve beside it. Loss of the "
-                 "nerve's parasympathetic fibers to the sphincter widens the pupil, loss "
-                 "of the levator lets the lid droop, and the two eye muscles served by "
-                 "other nerves pull the eye down and out.">(),
+        "       A. In the left lateral medulla, taking the nucleus ambiguus and the",
+        "          tracts beside it",
+        "       B. At the left hypoglossal canal, in the occipital bone beside the",
+        "          foramen magnum",
+        "       C. At the left jugular foramen, where three cranial nerves leave the",
+        "          skull with the internal jugular vein",
+        "       D. In the right internal acoustic meatus, where the facial nerve runs",
+        "          beside the vestibulocochlear nerve on its way to the facial canal",
+        "          and the inner ear",
+        "       E. In the left cavernous sinus, beside the internal carotid">
+        .because<"The glossopharyngeal, vagus and accessory nerves leave the skull "
+                 "together through the jugular foramen, so one mass there weakens the "
+                 "pharynx and larynx and the sternocleidomastoid, which turns the head "
+                 "away from its own side. A lesion in the medulla spares that muscle.">(),
 };
 // clang-format on
 

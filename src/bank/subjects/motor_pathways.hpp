@@ -163,10 +163,10 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "         neurons of the striatum",
         "      E. Cholinergic neurons of the basal forebrain, which project widely to",
         "         the cerebral cortex">
-        .because<"The striatal neurons of the indirect pathway, which project to the "
-                 "external pallidum, are the first to die. With that pathway weakened "
-                 "the motor thalamus is too little restrained, and unwanted movements "
-                 "break through.">(),
+        .because<"The striatal neurons of the indirect pathway, which project to the external "
+                 "pallidum, are the first to die. With that pathway weakened the motor "
+                 "thalamus is too little restrained, and unwanted movements break through. The "
+                 "large cholinergic interneurons of the striatum are largely spared.">(),
 };
 // clang-format on
 

@@ -67,13 +67,13 @@ inline constexpr QuestionRecord vision[] = {
         "      C. Left homonymous superior quadrantanopia",
         "      D. Left homonymous inferior quadrantanopia",
         "      E. Right homonymous hemianopia">
-        .because<"Fibers from the lower half of each retina, which see the upper "
-                 "half of the field, swing forward into the temporal lobe around "
-                 "the temporal horn of the lateral ventricle before they turn "
-                 "back toward the occipital lobe; this bend is Meyer's loop. As "
-                 "the left optic radiation serves the right half of the field, "
-                 "cutting the loop on the left removes the upper right quadrant "
-                 "in both eyes.">(),
+        .because<"Fibers from the lower half of each retina, which see the upper half of the "
+                 "field, swing forward into the temporal lobe around the temporal horn of the "
+                 "lateral ventricle before they turn back toward the occipital lobe; this bend "
+                 "is Meyer's loop. As the left optic radiation serves the right half of the "
+                 "field, cutting the loop on the left removes the upper right quadrant in both "
+                 "eyes. The fibers for the lower quadrant run higher, through the parietal "
+                 "lobe, and are spared.">(),
     // 87
     question<'E',
         "    After occlusion of the right posterior cerebral artery, a patient has a",
@@ -139,12 +139,12 @@ inline constexpr QuestionRecord vision[] = {
         "      C. Compression of the right optic nerve",
         "      D. Damage to the right lateral geniculate nucleus",
         "      E. Loss of sympathetic supply to the dilator pupillae">
-        .because<"A tumor at the lung apex can damage the sympathetic chain, "
-                 "which carries the pathway for the eye up to the superior "
-                 "cervical ganglion. Without sympathetic drive the dilator "
-                 "pupillae is weak, so the pupil stays small and widens poorly "
-                 "in dim light, and weakness of the smooth muscle of the upper "
-                 "lid causes the mild droop.">(),
+        .because<"A tumor at the lung apex can damage the sympathetic chain, which carries the "
+                 "pathway for the eye up to the superior cervical ganglion. Without "
+                 "sympathetic drive the dilator pupillae is weak, so the pupil stays small and "
+                 "widens poorly in dim light, and weakness of the smooth muscle of the upper "
+                 "lid causes the mild droop. Loss of the parasympathetic fibers would instead "
+                 "leave the pupil large, the difference greatest in bright light.">(),
     // 91
     question<'B',
         "    One patient has a partial, incongruous right homonymous hemianopia;",
