@@ -17,13 +17,14 @@ constexpr std::uint32_t neurodrill_application_id = 0x4E44524C;
 // Step i takes the schema from version i to i + 1; a history is only ever migrated forward.
 constexpr const char* migrations[] = {
     "CREATE TABLE answer ("
+    "id INTEGER PRIMARY KEY,"
     "answered_at INTEGER NOT NULL,"  // milliseconds since 1970 UTC
     "question INTEGER NOT NULL,"     // 1 to 142
     "chosen TEXT NOT NULL,"          // A to E
     "right TEXT NOT NULL,"           // the key's letter
     "run INTEGER NOT NULL,"          // the kind of run, as RunKind numbers it
-    "took_ms INTEGER NOT NULL,"
-    "PRIMARY KEY (answered_at, question)) WITHOUT ROWID",
+    "took_ms INTEGER NOT NULL);"
+    "CREATE INDEX answer_time ON answer (answered_at, question)",
 };
 constexpr std::uint32_t schema_version = sizeof migrations / sizeof migrations[0];
 
@@ -59,7 +60,7 @@ bool refuse_identity(std::uint32_t application_id, std::uint32_t version, const 
 FileState check_file(const char* path, Reason& why) {
   struct stat file {};
   if (stat(path, &file) != 0) {
-    if (errno == ENOENT) {
+    if (errno == ENOENT || errno == ENOTDIR) {
       return FileState::absent;
     }
     say(why, "%s cannot be read: %s", path, std::strerror(errno));
@@ -96,14 +97,15 @@ FileState check_file(const char* path, Reason& why) {
   return FileState::ours;
 }
 
-bool pragma_number(sqlite3* db, const char* sql, std::uint32_t& value) {
+template <typename Number>
+bool pragma_number(sqlite3* db, const char* sql, Number& value) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
     return false;
   }
   const bool found = sqlite3_step(statement) == SQLITE_ROW;
   if (found) {
-    value = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0));
+    value = static_cast<Number>(sqlite3_column_int64(statement, 0));
   }
   sqlite3_finalize(statement);
   return found;
@@ -166,16 +168,24 @@ Identity migrate(History& history, Reason& why) {
   return identity;
 }
 
-bool prepare_insert(History& history, Reason& why) {
-  const char* sql =
-      "INSERT INTO answer (answered_at, question, chosen, right, run, took_ms) "
-      "VALUES (?, ?, ?, ?, ?, ?)";
-  if (sqlite3_prepare_v3(history.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &history.insert,
-                         nullptr) != SQLITE_OK) {
-    say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
-    return false;
+bool prepare(History& history, const char* sql, sqlite3_stmt*& statement) {
+  return sqlite3_prepare_v3(history.db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) ==
+         SQLITE_OK;
+}
+
+// The write lock is taken at the start, where the busy wait applies, so that a run that
+// commits meanwhile never makes this one's answer fail.
+bool prepare_writes(History& history, Reason& why) {
+  if (prepare(history, "BEGIN IMMEDIATE", history.begin) &&
+      prepare(history,
+              "INSERT INTO answer (answered_at, question, chosen, right, run, took_ms) "
+              "VALUES (?, ?, ?, ?, ?, ?)",
+              history.insert) &&
+      prepare(history, "COMMIT", history.commit)) {
+    return true;
   }
-  return true;
+  say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+  return false;
 }
 
 bool open_database(History& history, int flags, Reason& why) {
@@ -268,21 +278,31 @@ bool open_history_file(History& history, const HistoryPath& where, HistoryUse us
   }
   run(history.db, "PRAGMA journal_mode = WAL");
   run(history.db, "PRAGMA synchronous = NORMAL");
-  history.writable = prepare_insert(history, why);
+  history.writable = prepare_writes(history, why);
   return true;
 }
 
 void close_history(History& history) {
+  sqlite3_finalize(history.begin);
   sqlite3_finalize(history.insert);
+  sqlite3_finalize(history.commit);
   sqlite3_finalize(history.merge);
   sqlite3_close(history.db);
+  history.begin = nullptr;
   history.insert = nullptr;
+  history.commit = nullptr;
   history.merge = nullptr;
   history.db = nullptr;
   history.writable = false;
 }
 
 namespace {
+
+bool step_once(sqlite3_stmt* statement) {
+  const int result = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return result == SQLITE_DONE;
+}
 
 void bind_answer(sqlite3_stmt* statement, const Answer& answer) {
   const char chosen[1] = {answer.chosen};
@@ -301,35 +321,45 @@ bool keep_answer(History& history, const Answer& answer, Reason& why) {
   if (!history.writable) {
     return false;
   }
-  // Two runs may answer the same question in the same millisecond: the later one moves on a
-  // millisecond, so that both are kept.
-  Answer kept = answer;
-  for (int attempt = 0; attempt < 8; ++attempt, ++kept.answered_at) {
-    bind_answer(history.insert, kept);
-    const int result = sqlite3_step(history.insert);
-    sqlite3_reset(history.insert);
-    if (result == SQLITE_DONE) {
-      return true;
-    }
-    if (result != SQLITE_CONSTRAINT_PRIMARYKEY) {
-      break;
-    }
+  // A file removed or moved since it was opened would take the answer and lose it.
+  int moved = 0;
+  if (sqlite3_file_control(history.db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+      moved != 0) {
+    say(why, "%s was removed or moved during the run", history.path);
+    return false;
+  }
+  if (!step_once(history.begin)) {
+    say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+    return false;
+  }
+  bind_answer(history.insert, answer);
+  const bool inserted = step_once(history.insert);
+  if (inserted && step_once(history.commit)) {
+    return true;
   }
   say(why, "%s cannot be written: %s", history.path, sqlite3_errmsg(history.db));
+  if (sqlite3_get_autocommit(history.db) == 0) {
+    run(history.db, "ROLLBACK");
+  }
   return false;
 }
 
 bool merge_answer(History& history, const Answer& answer, bool& added, Reason& why) {
+  // Only the answers there before the import count: a file may hold two answers to one
+  // question in the same millisecond, and both are kept.
   if (history.merge == nullptr &&
-      sqlite3_prepare_v2(history.db,
-                         "INSERT OR IGNORE INTO answer "
-                         "(answered_at, question, chosen, right, run, took_ms) "
-                         "VALUES (?, ?, ?, ?, ?, ?)",
-                         -1, &history.merge, nullptr) != SQLITE_OK) {
+      (!prepare(history,
+                "INSERT INTO answer (answered_at, question, chosen, right, run, took_ms) "
+                "SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE NOT EXISTS (SELECT 1 FROM answer "
+                "WHERE answered_at = ?1 AND question = ?2 AND id <= ?7)",
+                history.merge) ||
+       !pragma_number(history.db, "SELECT coalesce(max(id), 0) FROM answer",
+                      history.last_before_merge))) {
     say(why, "%s", sqlite3_errmsg(history.db));
     return false;
   }
   bind_answer(history.merge, answer);
+  sqlite3_bind_int64(history.merge, 7, history.last_before_merge);
   const int result = sqlite3_step(history.merge);
   sqlite3_reset(history.merge);
   if (result != SQLITE_DONE) {
@@ -351,7 +381,7 @@ bool begin_answers(History& history, AnswerCursor& cursor, Reason& why) {
   }
   if (sqlite3_prepare_v2(history.db,
                          "SELECT answered_at, question, chosen, right, run, took_ms "
-                         "FROM answer ORDER BY answered_at, question",
+                         "FROM answer ORDER BY answered_at, question, id",
                          -1, &cursor.statement, nullptr) != SQLITE_OK) {
     say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
     return false;

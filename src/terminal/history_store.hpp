@@ -17,9 +17,12 @@ struct Reason {
 
 // The study history: one SQLite file with a table of answers.
 struct History {
-  sqlite3* db = nullptr;           // none when there is no file yet and none was asked for
-  sqlite3_stmt* insert = nullptr;  // prepared once, before the run
-  sqlite3_stmt* merge = nullptr;   // prepared at the first merge
+  sqlite3* db = nullptr;          // none when there is no file yet and none was asked for
+  sqlite3_stmt* begin = nullptr;  // these three prepared once, before the run
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* merge = nullptr;       // prepared at the first merge
+  std::int64_t last_before_merge = 0;  // the last answer's id before the first merge
   bool writable = false;
   const char* path = nullptr;
 };

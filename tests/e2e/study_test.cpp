@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bank/catalogue.hpp"
@@ -195,6 +196,18 @@ std::string screen_text(const PtySession& terminal) {
   return text;
 }
 
+// The rows one after another, each filled out to the width, so that a line the terminal wrapped
+// reads whole.
+std::string joined_rows(const PtySession& terminal) {
+  std::string text;
+  for (int row = 0; row < 25; ++row) {
+    std::string line = terminal.row_text(row);
+    line.resize(80, ' ');
+    text += line;
+  }
+  return text;
+}
+
 struct StoredAnswer {
   long long answered_at;
   int question;
@@ -240,7 +253,7 @@ Stored read_history(const fs::path& path) {
   return stored;
 }
 
-[[maybe_unused]] void run_sql(const fs::path& path, const char* sql) {
+void run_sql(const fs::path& path, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
   char* error = nullptr;
@@ -254,7 +267,7 @@ constexpr long long day_one_ms = 1'799'056'800'000;  // 2027-01-04T10:00:00Z
 constexpr long long day_ms = 86'400'000;
 
 // Every file below the folder with its bytes, to see that nothing changed.
-[[maybe_unused]] std::map<std::string, std::string> tree(const fs::path& root) {
+std::map<std::string, std::string> tree(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     std::ostringstream content;
@@ -385,6 +398,393 @@ TEST(Study, OverSeveralDays) {
       << nothing_due.out;
   EXPECT_NE(nothing_due.out.find(" Jan 2027 at "), std::string::npos) << nothing_due.out;
   EXPECT_EQ(read_history(home.history()).answers.size(), 20u);
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A header and rows of answers, each a time, a question and the letter chosen, the key's
+// letter added.
+std::string history_csv(const std::vector<std::tuple<std::string, int, char>>& rows) {
+  std::string text = "answered_at,question,chosen,right\r\n";
+  for (const auto& [time, q, chosen] : rows) {
+    text += time + "," + std::to_string(q) + "," + chosen + "," +
+            right_letter(static_cast<QuestionNumber>(q)) + "\r\n";
+  }
+  return text;
+}
+
+// Whatever is in the folder where the history should be, each command refuses it before any
+// screen, naming the file and what is wrong, and leaves it as it was.
+TEST(Study, AFileThatIsNoHistoryIsRefusedAndLeftAsItIs) {
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& history);
+    const char* fault;
+  } cases[] = {
+      {"garbage",
+       [](const fs::path& history) {
+         write_file(history, std::string(300, 'x') + "\n\x01\x02 not a database\n");
+       },
+       "is not a NEURODRILL history: it is not an SQLite database"},
+      {"a short file", [](const fs::path& history) { write_file(history, "notes\n"); },
+       "is not a NEURODRILL history: it is not an SQLite database"},
+      {"another program's database",
+       [](const fs::path& history) {
+         run_sql(history, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
+       },
+       "is not a NEURODRILL history: it is another program's SQLite database"},
+      {"another program's database in WAL mode",
+       [](const fs::path& history) {
+         run_sql(history,
+                 "PRAGMA journal_mode = WAL; PRAGMA application_id = 7; "
+                 "CREATE TABLE answer (x); PRAGMA user_version = 1");
+       },
+       "is not a NEURODRILL history: it is another program's SQLite database"},
+      {"a newer history",
+       [](const fs::path& history) { run_sql(history, "PRAGMA user_version = 2"); },
+       "was written by a newer NEURODRILL (history version 2; this one reads up to 1)"},
+      {"a folder", [](const fs::path& history) { fs::create_directory(history); },
+       "is not a NEURODRILL history: it is not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudyHome home;
+    const Environment environment = home.environment();
+    if (std::string_view(c.name) == "a newer history") {
+      write_file(home.root() / "one.csv", history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'}}));
+      ASSERT_EQ(run_command({"--import", (home.root() / "one.csv").string()}, environment).status,
+                0);
+    }
+    fs::create_directories(home.folder());
+    c.make(home.history());
+    const auto before = tree(home.folder());
+    const std::string message = "neurodrill: " + home.history().string() + " " + c.fault + "\n";
+    write_file(home.root() / "good.csv", history_csv({{"2027-01-04T10:00:00.000Z", 14, 'A'}}));
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--progress"},
+                                               {"--due"},
+                                               {"--missed"},
+                                               {"--export", "-"},
+                                               {"--import", (home.root() / "good.csv").string()}}) {
+      const Finished refused = run_command(arguments, environment);
+      EXPECT_EQ(refused.status, 1) << arguments[0];
+      EXPECT_EQ(refused.out, "") << arguments[0];
+      EXPECT_EQ(refused.err, message) << arguments[0];
+    }
+    PtySession terminal(on_terminal(home, {"--study"}));
+    EXPECT_EQ(exit_status(terminal.wait_for_exit()), 1);
+    EXPECT_EQ(screen_text(terminal).find("NEUROANATOMY"), std::string::npos);
+    EXPECT_NE(joined_rows(terminal).find(message.substr(0, message.size() - 1)), std::string::npos)
+        << screen_text(terminal);
+    EXPECT_EQ(tree(home.folder()), before);
+  }
+}
+
+// The history cannot be written during a run: the run goes on to its end, and then one line
+// says how many answers were not kept and why.
+TEST(Study, AnswersThatCannotBeKeptAreCountedAfterTheRun) {
+  StudyHome home;
+  PtySession terminal(on_terminal(home, {"--study"}));
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("r");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  answer(terminal, true);
+  go_on(terminal);
+  fs::remove_all(home.root() / "data");
+  for (int i = 0; i < 2; ++i) {
+    answer(terminal, false);
+    go_on(terminal);
+  }
+  answer(terminal, true);
+  terminal.type("q");
+  EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+  const std::string screen = joined_rows(terminal);
+  EXPECT_NE(screen.find("answered"), std::string::npos) << screen_text(terminal);
+  EXPECT_NE(screen.find("neurodrill: 3 answers were not kept in the study history: " +
+                        home.history().string()),
+            std::string::npos)
+      << screen_text(terminal);
+}
+
+TEST(Study, AHistoryFolderThatCannotBeMadeKeepsNothingAndTheRunGoesOn) {
+  StudyHome home;
+  write_file(home.root() / "a-file", "");
+  PtySession::Options options = on_terminal(home, {"--study"});
+  options.environment.push_back({"XDG_DATA_HOME", (home.root() / "a-file").string()});
+  PtySession terminal(options);
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("r");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  answer(terminal, true);
+  terminal.type("q");
+  EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+  EXPECT_NE(joined_rows(terminal).find("neurodrill: 1 answer was not kept in the study history: "
+                                       "the folder "),
+            std::string::npos)
+      << screen_text(terminal);
+}
+
+// An immutable file stands for a read-only one, since the tests may run as root.
+TEST(Study, AReadOnlyHistoryIsReadAndLeftAsItIs) {
+  StudyHome home;
+  write_file(home.root() / "one.csv", history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'}}));
+  ASSERT_EQ(
+      run_command({"--import", (home.root() / "one.csv").string()}, home.environment()).status, 0);
+  const auto before = tree(home.folder());
+  const bool owner_cannot_write = geteuid() != 0 && chmod(home.history().c_str(), 0400) == 0;
+  if (!owner_cannot_write &&
+      std::system(("chattr +i " + home.history().string() + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "no way here to make a file read-only";
+  }
+  const Finished shown = run_command({"--progress"}, home.environment());
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.err, "");
+  PtySession terminal(on_terminal(home, {"--missed"}));
+  ASSERT_TRUE(terminal.wait_until_idle());
+  EXPECT_EQ(answer(terminal, true), 13);
+  go_on(terminal);
+  EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+  EXPECT_NE(joined_rows(terminal).find("neurodrill: 1 answer was not kept in the study history: " +
+                                       home.history().string() + " is read-only"),
+            std::string::npos)
+      << screen_text(terminal);
+  EXPECT_EQ(tree(home.folder()).at(home.history().string()), before.at(home.history().string()));
+}
+
+// Killed at any moment, the run leaves every answer whose feedback was shown, in a valid file.
+TEST(Study, SigkillKeepsEveryAnswerWhoseFeedbackWasShown) {
+  for (int shown = 1; shown <= 4; ++shown) {
+    for (const bool at_feedback : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << shown << (at_feedback ? " at the feedback" : " later"));
+      StudyHome home;
+      {
+        PtySession terminal(on_terminal(home, {"--study"}));
+        ASSERT_TRUE(terminal.wait_until_idle());
+        terminal.type("r");
+        ASSERT_TRUE(terminal.wait_until_idle());
+        for (int i = 0; i < shown; ++i) {
+          answer(terminal, i % 2 == 0);
+          if (i + 1 < shown || !at_feedback) {
+            go_on(terminal);
+          }
+        }
+        if (!at_feedback) {
+          terminal.type("a");  // killed while this one's feedback may be on its way
+        }
+        terminal.send_signal(SIGKILL);
+        EXPECT_TRUE(terminal.wait_for_exit());
+      }
+      const Stored stored = read_history(home.history());
+      EXPECT_EQ(stored.integrity, "ok");
+      EXPECT_GE(stored.answers.size(), static_cast<std::size_t>(shown));
+      EXPECT_LE(stored.answers.size(), static_cast<std::size_t>(shown + (at_feedback ? 0 : 1)));
+    }
+  }
+}
+
+// Two runs answering at once, keys typed ahead as fast as they come: both keep every answer.
+TEST(Study, TwoRunsAtOnceKeepEveryAnswer) {
+  StudyHome home;
+  constexpr int answers_each = 40;
+  std::string keys = "r";
+  for (int i = 0; i < answers_each - 1; ++i) {
+    keys += i % 3 == 0 ? "b " : "a ";
+  }
+  keys += "cq";
+  PtySession first(on_terminal(home, {"--study"}));
+  PtySession second(on_terminal(home, {"--study", "--explain"}));
+  ASSERT_TRUE(first.wait_until_idle());
+  ASSERT_TRUE(second.wait_until_idle());
+  for (const char key : keys) {
+    first.type(std::string(1, key));
+    second.type(std::string(1, key));
+  }
+  EXPECT_EQ(exit_status(first.wait_for_exit(30000)), 0);
+  EXPECT_EQ(exit_status(second.wait_for_exit(30000)), 0);
+  const Stored stored = read_history(home.history());
+  EXPECT_EQ(stored.answers.size(), 2u * answers_each) << screen_text(first) << screen_text(second);
+  EXPECT_EQ(stored.integrity, "ok");
+}
+
+// A file with one bad row is refused whole, naming the file, the line and the fault; the
+// history stays as it was, or absent when there was none.
+TEST(Study, AnImportWithABadRowKeepsNothing) {
+  const std::string good_row = "2027-01-05T10:00:00.000Z,14,A," + std::string(1, right_letter(14));
+  const struct {
+    std::string row;
+    const char* fault;
+  } cases[] = {
+      {"2027-01-05T10:00:00.000Z,14,A", "a column is missing"},
+      {"2027-01-05T10:00:00.000Z,0,A,C", "the question is not a number from 1 to 142"},
+      {"2027-01-05T10:00:00.000Z,143,A,C", "the question is not a number from 1 to 142"},
+      {"2027-01-05T10:00:00.000Z,x,A,C", "the question is not a number from 1 to 142"},
+      {"2027-01-05T10:00:00.000Z,13,F," + std::string(1, right_letter(13)),
+       "the letter chosen is not one of A to E"},
+      {"2027-01-05T10:00:00.000Z,13,A,Z", "the right letter is not one of A to E"},
+      {"2027-01-05T10:00:00.000Z,13,A," + std::string(1, wrong_letter(13)),
+       "the right letter is not the question's key"},
+      {"2027-01-32T10:00:00.000Z,13,A," + std::string(1, right_letter(13)),
+       "answered_at is not a time"},
+      {"yesterday,13,A," + std::string(1, right_letter(13)), "answered_at is not a time"},
+  };
+  for (const bool history_there : {true, false}) {
+    StudyHome home;
+    const Environment environment = home.environment();
+    if (history_there) {
+      write_file(home.root() / "first.csv", history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'}}));
+      ASSERT_EQ(run_command({"--import", (home.root() / "first.csv").string()}, environment).status,
+                0);
+    }
+    const std::string before = run_command({"--export", "-"}, environment).out;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.row);
+      const fs::path file = home.root() / "bad.csv";
+      write_file(file,
+                 "answered_at,question,chosen,right\r\n" + good_row + "\r\n" + c.row + "\r\n");
+      const Finished refused = run_command({"--import", file.string()}, environment);
+      EXPECT_EQ(refused.status, 1);
+      EXPECT_TRUE(refused.err.starts_with("neurodrill: " + file.string() + ", line 3: " + c.fault))
+          << refused.err;
+      EXPECT_NE(refused.err.find("nothing was imported"), std::string::npos) << refused.err;
+      EXPECT_EQ(fs::exists(home.folder()), history_there);
+      EXPECT_EQ(run_command({"--export", "-"}, environment).out, before);
+    }
+    const fs::path no_header = home.root() / "no-header.csv";
+    write_file(no_header, good_row + "\r\n");
+    EXPECT_EQ(run_command({"--import", no_header.string()}, environment).status, 1);
+    EXPECT_EQ(
+        run_command({"--import", (home.root() / "absent.csv").string()}, environment).err,
+        "neurodrill: " + (home.root() / "absent.csv").string() + ": No such file or directory\n");
+    EXPECT_EQ(fs::exists(home.folder()), history_there);
+  }
+}
+
+// Export on one machine, import on another, and again: the same history, nothing doubled, and
+// two answers of the same time to the same question both kept.
+TEST(Study, AHistoryMovesByExportAndImport) {
+  StudyHome first;
+  StudyHome second;
+  write_file(first.root() / "start.csv",
+             history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'},
+                          {"2027-01-04T10:00:05.250Z", 14, 'B'},
+                          {"2027-01-04T10:00:05.250Z", 14, 'B'}}));  // two runs at once
+  ASSERT_EQ(
+      run_command({"--import", (first.root() / "start.csv").string()}, first.environment()).status,
+      0);
+  PtySession terminal(on_terminal(first, {"--study"}, "2027-01-05 08:00:00"));
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("r");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  answer(terminal, false);
+  terminal.type("q");
+  ASSERT_EQ(exit_status(terminal.wait_for_exit()), 0);
+
+  const fs::path moved = first.root() / "moved.csv";
+  const Finished exported = run_command({"--export", moved.string()}, first.environment());
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "4 answers written to " + moved.string() + ".\n");
+  const std::string whole = run_command({"--export", "-"}, first.environment()).out;
+  std::ifstream in(moved, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), whole);
+  EXPECT_TRUE(
+      whole.starts_with("answered_at,question,chosen,right,kind,took_ms\r\n"
+                        "2027-01-04T10:00:00.000Z,13,A,"))
+      << whole;
+
+  EXPECT_EQ(run_command({"--import", moved.string()}, second.environment()).out,
+            "4 answers imported from " + moved.string() + ", 0 already in the history.\n");
+  EXPECT_EQ(run_command({"--import", moved.string()}, second.environment()).out,
+            "0 answers imported from " + moved.string() + ", 4 already in the history.\n");
+  EXPECT_EQ(run_command({"--export", "-"}, second.environment()).out, whole);
+  EXPECT_EQ(run_command({"--missed"}, second.environment()).err,
+            "neurodrill: standard input and standard output must be a terminal\n");
+}
+
+// Conflicting modes and bad values are refused like an unknown option, and nothing is made.
+TEST(Study, BadStudyOptionsAreRefusedWithStatus2) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--due", "--missed"}, "--due and --missed cannot be used together"},
+      {{"--study", "--progress"}, "--study and --progress cannot be used together"},
+      {{"--export", "-", "--import", "x.csv"}, "--export and --import cannot be used together"},
+      {{"--new", "5"}, "--new goes only with --due or --progress"},
+      {{"--study", "--retention", "0.8"}, "--retention goes only with --due or --progress"},
+      {{"--missed", "--new", "3"}, "--new goes only with --due or --progress"},
+      {{"--due", "--new", "-1"}, "--new takes a number of questions from 0 to 9999, not '-1'"},
+      {{"--due", "--new", "many"}, "--new takes a number of questions from 0 to 9999, not 'many'"},
+      {{"--due", "--new", ""}, "--new takes a number of questions from 0 to 9999, not ''"},
+      {{"--progress", "--retention", "0.5"},
+       "--retention takes a number from 0.70 to 0.99, not '0.5'"},
+      {{"--progress", "--retention", "1"}, "--retention takes a number from 0.70 to 0.99, not '1'"},
+      {{"--progress", "--retention=nan"},
+       "--retention takes a number from 0.70 to 0.99, not 'nan'"},
+      {{"--export"}, "option '--export' needs a value"},
+      {{"--due", "--import"}, "option '--import' needs a value"},
+      {{"--due", "today"}, "unknown option 'today'"},
+      {{"--studies"}, "unknown option '--studies'"},
+  };
+  StudyHome home;
+  for (const auto& c : cases) {
+    const Finished refused = run_command(c.arguments, home.environment());
+    EXPECT_EQ(refused.status, 2) << c.message;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "neurodrill: " + c.message + "\nTry 'neurodrill --help'.\n");
+  }
+  for (const std::vector<std::string>& accepted :
+       std::vector<std::vector<std::string>>{{"--progress", "--retention", "0.70", "--explain"},
+                                             {"--progress", "--retention=0.99", "--new", "0"},
+                                             {"--export", "-", "--explain"}}) {
+    EXPECT_EQ(run_command(accepted, home.environment()).status, 0) << accepted[0];
+  }
+  EXPECT_FALSE(fs::exists(home.folder()));
+}
+
+// Without a study option the program reads and writes nothing: every folder it could use
+// stays as it was, though a history is there.
+TEST(Study, APlainRunWritesNothing) {
+  StudyHome home;
+  write_file(home.root() / "one.csv", history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'}}));
+  ASSERT_EQ(
+      run_command({"--import", (home.root() / "one.csv").string()}, home.environment()).status, 0);
+  const auto before = tree(home.root());
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"--explain"}}) {
+    PtySession terminal(on_terminal(home, arguments));
+    ASSERT_TRUE(terminal.wait_until_idle());
+    terminal.type("se");
+    ASSERT_TRUE(terminal.wait_until_idle());
+    answer(terminal, false);
+    terminal.type("q");
+    EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+  }
+  EXPECT_EQ(run_command({"--help"}, home.environment()).status, 0);
+  EXPECT_EQ(tree(home.root()), before);
+}
+
+// The progress has colour on a terminal, and none there when NO_COLOR is set.
+TEST(Study, ProgressHasColourOnlyOnATerminalWithoutNoColor) {
+  StudyHome home;
+  write_file(home.root() / "one.csv", history_csv({{"2027-01-04T10:00:00.000Z", 13, 'A'}}));
+  ASSERT_EQ(
+      run_command({"--import", (home.root() / "one.csv").string()}, home.environment()).status, 0);
+  for (const bool no_color : {false, true}) {
+    PtySession::Options options = on_terminal(home, {"--progress"}, "2027-01-04 12:00:00");
+    if (no_color) {
+      options.environment.push_back({"NO_COLOR", "1"});
+    }
+    PtySession terminal(options);
+    EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+    const std::string_view output = terminal.output_since(0);
+    EXPECT_EQ(output.find("\x1B["), no_color ? std::string_view::npos : output.find("\x1B[3"))
+        << output;
+    EXPECT_NE(joined_rows(terminal).find("Embryology                 1 of   8     0     0"),
+              std::string::npos)
+        << screen_text(terminal);
+  }
 }
 
 }  // namespace neurodrill
