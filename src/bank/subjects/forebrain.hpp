@@ -139,10 +139,10 @@ inline constexpr QuestionRecord forebrain[] = {
         .because<"The right parietal cortex attends to both halves of space, the left mainly "
                  "to the right half, so damage to the right inferior parietal lobule leaves "
                  "the left side unattended. A lesion of the right occipital pole, where the "
-                 "macula is mapped, would instead blot out the center of the left half of the "
-                 "field in both eyes, sparing its periphery, which is mapped farther forward "
-                 "on the medial surface; and the patient knows of such a gap and turns to "
-                 "look.">(),
+                 "macula is mapped at the back of the calcarine cortex, would instead blot out "
+                 "the center of the left half of the field in both eyes, sparing the "
+                 "periphery, which is mapped farther forward along the calcarine sulcus; and "
+                 "the patient knows of such a gap and turns to look.">(),
     // 66
     question<'C',
         "     Which structure bulges into the anterior horn of the lateral ventricle",
