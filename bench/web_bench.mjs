@@ -38,9 +38,10 @@ async function keyToFrame(page, presses) {
       });
     }, true);
   });
+  // After an answer the page drops keys for 250 ms, so that a bounce cannot skip the verdict.
   for (let i = 0; i < presses; ++i) {
     await page.keyboard.press(i % 2 ? 'Space' : 'a');
-    await page.waitForTimeout(20 + (i * 7) % 13);
+    await page.waitForTimeout(i % 2 ? 20 + (i * 7) % 13 : 260);
   }
   return page.evaluate(() => ({ latencies: window.latencies, handling: window.handling,
     onTime: window.onTime }));
