@@ -70,11 +70,11 @@ void JsonText::string(std::string_view cp437) {
   put('"');
 }
 
-void JsonText::number(long value) {
+void JsonText::number(long long value) {
   begin_value();
   std::array<char, 24> digits{};
   std::size_t at = digits.size();
-  unsigned long rest = value < 0 ? 0UL - static_cast<unsigned long>(value) : value;
+  unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
   do {
     digits[--at] = static_cast<char>('0' + rest % 10);
     rest /= 10;
@@ -187,6 +187,10 @@ void write_meaning(JsonText& json, const ScreenMeaning& meaning) {
   if (meaning.question > 0) {
     json.key("question");
     write_question(json, meaning.question, meaning.question_row);
+  }
+  if (meaning.kind == ScreenKind::question || meaning.kind == ScreenKind::feedback) {
+    json.key("run");
+    json.number(static_cast<long long>(meaning.run));
   }
   if (meaning.kind == ScreenKind::feedback) {
     json.key("chosen");

@@ -20,7 +20,7 @@ class JsonText {
   void key(std::string_view name);
   // A string of code page 437 characters, in UTF-8 with JSON's escapes.
   void string(std::string_view cp437);
-  void number(long value);
+  void number(long long value);
   void boolean(bool value);
   void raw(std::string_view text);  // as it stands, JSON already
   const char* c_str();

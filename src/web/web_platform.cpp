@@ -69,7 +69,7 @@ std::optional<KeyCode> WebPlatform::take_key() {
 
 void WebPlatform::sleep_until_key() {
   if (keys_waiting_ == 0) {
-    page_wait_for_key();
+    wait_for_page();
   }
 }
 
@@ -99,6 +99,10 @@ const char* WebPlatform::question_json(QuestionNumber number) {
     question_json_.raw("null");
   }
   return question_json_.c_str();
+}
+
+void wait_for_page() {
+  page_wait_for_key();
 }
 
 std::uint32_t local_tick_count() {

@@ -54,4 +54,7 @@ class WebPlatform final : public Platform, public MeaningSink {
 // Clock ticks since local midnight, about 18.2 a second.
 std::uint32_t local_tick_count();
 
+// Gives control back to the browser until the page wakes the program.
+void wait_for_page();
+
 }  // namespace neurodrill

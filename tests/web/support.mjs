@@ -7,8 +7,10 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const releasePage = resolve(root, 'dist/neurodrill.html');
-export const testPage = resolve(root, 'build-web/src/web/sealed/neurodrill_test.html');
+// NEURODRILL_PAGE and NEURODRILL_TEST_PAGE name other builds of the two pages.
+export const releasePage = process.env.NEURODRILL_PAGE ?? resolve(root, 'dist/neurodrill.html');
+export const testPage = process.env.NEURODRILL_TEST_PAGE ??
+  resolve(root, 'build-web/src/web/sealed/neurodrill_test.html');
 export const goldenDir = resolve(root, 'tests/quiz/golden');
 
 // 9 x 18 device pixels a cell, beside the scroll bar's gutter.
