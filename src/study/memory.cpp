@@ -117,7 +117,7 @@ Millis next_due(const StudyMemory& memory, Millis now) {
   return soonest_waiting != 0 ? soonest_waiting : soonest;
 }
 
-Progress progress(const StudyMemory& memory, Millis now, Millis day_start,
+Progress progress(const StudyMemory& memory, Millis now, const LocalDayStarts& day_starts,
                   const Schedule& schedule) {
   Progress figures;
   for (std::size_t s = 0; s < subject_table.size(); ++s) {
@@ -130,18 +130,24 @@ Progress progress(const StudyMemory& memory, Millis now, Millis day_start,
   }
   finish_mean(figures.total);
 
-  const Millis forecast_start = day_start + millis_per_day;
   for (QuestionNumber q = 1; q <= bank_size; ++q) {
     const QuestionMemory& question = memory.questions[q];
-    if (!answered(question) || question.card.due < forecast_start) {
-      continue;
-    }
-    const Millis day = (question.card.due - forecast_start) / millis_per_day;
-    if (day < static_cast<Millis>(figures.forecast.size())) {
-      ++figures.forecast[static_cast<std::size_t>(day)];
+    for (std::size_t day = 0; answered(question) && day < figures.forecast.size(); ++day) {
+      if (question.card.due >= day_starts[day] && question.card.due < day_starts[day + 1]) {
+        ++figures.forecast[day];
+      }
     }
   }
   return figures;
+}
+
+Progress progress(const StudyMemory& memory, Millis now, Millis day_start,
+                  const Schedule& schedule) {
+  LocalDayStarts day_starts{};
+  for (std::size_t i = 0; i < day_starts.size(); ++i) {
+    day_starts[i] = day_start + static_cast<Millis>(i + 1) * millis_per_day;
+  }
+  return progress(memory, now, day_starts, schedule);
 }
 
 }  // namespace neurodrill

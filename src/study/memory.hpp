@@ -12,7 +12,7 @@ namespace neurodrill {
 
 // What the history says of one question.
 struct QuestionMemory {
-  CardState card;                // FSRS state after its latest answer (card.reps == 0: never answered)
+  CardState card;  // FSRS state after its latest answer (card.reps == 0: never answered)
   Millis first_answered_at = 0;  // for the daily limit of new questions
   bool latest_right = false;
 };
@@ -59,6 +59,12 @@ struct Progress {
 };
 
 Progress progress(const StudyMemory& memory, Millis now, Millis day_start,
+                  const Schedule& schedule);
+
+// The starts of the next 8 local days: forecast day i runs from [i] to [i + 1]. For a week with a
+// change of clock, where a local day is not 24 hours long.
+using LocalDayStarts = std::array<Millis, 8>;
+Progress progress(const StudyMemory& memory, Millis now, const LocalDayStarts& day_starts,
                   const Schedule& schedule);
 
 }  // namespace neurodrill

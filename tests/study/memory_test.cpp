@@ -179,6 +179,15 @@ TEST(Progress, ForecastCountsEachOfTheNextSevenDays) {
   EXPECT_EQ(figures.forecast, (std::array<std::uint16_t, 7>{2, 0, 2, 0, 0, 0, 1}));
   const Progress later = progress(history.memory, monday, day_start - day, history.schedule);
   EXPECT_EQ(later.forecast, (std::array<std::uint16_t, 7>{0, 2, 0, 2, 0, 0, 0}));
+
+  // A 23-hour first day, as when the clocks go forward: q5, due in its last hour, falls on the
+  // next day, and q4 after the seventh.
+  LocalDayStarts short_first_day{};
+  for (std::size_t i = 0; i < short_first_day.size(); ++i) {
+    short_first_day[i] = day_start + static_cast<Millis>(i + 1) * day - (i > 0 ? 3'600'000 : 0);
+  }
+  const Progress shifted = progress(history.memory, monday, short_first_day, history.schedule);
+  EXPECT_EQ(shifted.forecast, (std::array<std::uint16_t, 7>{1, 1, 2, 0, 0, 0, 0}));
 }
 
 // The schedule runs on the key-to-screen path: replaying, the runs and the figures allocate
