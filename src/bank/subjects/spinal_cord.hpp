@@ -70,9 +70,9 @@ inline constexpr QuestionRecord spinal_cord[] = {
                  "receives signals from muscle spindles and tendon organs of the leg and lower "
                  "trunk. Its large axons climb on the same side, at the edge of the lateral "
                  "funiculus, as the dorsal spinocerebellar tract. The arm has its own relay in "
-                 "the medulla, the accessory cuneate nucleus, which forms the cuneocerebellar "
-                 "tract, and the ventral spinocerebellar tract comes from other cells whose "
-                 "axons mostly cross in the cord.">(),
+                 "the medulla, the accessory cuneate nucleus, whose axons form the "
+                 "cuneocerebellar tract, and the ventral spinocerebellar tract comes from "
+                 "other cells whose axons mostly cross in the cord.">(),
     // 25
     question<'D',
         "    A woman has painless burns on her hands. Pain and temperature sense are",
