@@ -117,9 +117,9 @@ inline constexpr QuestionRecord olfaction[] = {
         "          a scene at a time",
         "       E. Lying awake but silent and motionless, following people with",
         "          the eyes yet making no attempt to speak or move">
-        .because<"Loss of the limbic parts of both temporal poles makes the patient tame, "
-                 "with oral and sexual behavior that has lost its normal aim, and loss of "
-                 "the inferior temporal cortex takes away recognition of objects by sight.">(),
+        .because<"Loss of the limbic parts of both temporal poles makes the patient tame, with "
+                 "oral and sexual behavior that has lost its normal aim. Loss of the inferior "
+                 "temporal cortex takes away recognition of objects by sight.">(),
     // 74
     question<'D',
         "     All of these receive direct olfactory tract input EXCEPT:",
