@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Packs the page's WebAssembly module, gzipped, into a data block of its own, and fills the
-page's Content-Security-Policy with the hashes of its own inline scripts and styles, so that it
-runs them and nothing else; the copyright and the fonts' licence go at its head, as a comment.
+"""Packs the page's WebAssembly module, gzipped (by zopfli, the smallest), into a data block of
+its own, drops the lines of its scripts that are only a comment, and fills the page's
+Content-Security-Policy with the hashes of its own inline scripts and styles, so that it runs
+them and nothing else; the copyright and the fonts' licence go at its head, as a comment.
 
 Usage: seal_page.py INPUT.html NOTICES OUTPUT.html
 """
 import base64
-import gzip
 import hashlib
+import os
 import re
+import subprocess
 import sys
+import tempfile
 
 
 def hashes(page, tag):
@@ -20,6 +23,29 @@ def hashes(page, tag):
                     for b in blocks)
 
 
+def gzipped(module):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'module.wasm')
+        with open(path, 'wb') as out:
+            out.write(module)
+        return subprocess.run(['zopfli', '--gzip', '-c', path], check=True,
+                              capture_output=True).stdout
+
+
+def without_comment_lines(page):
+    """Each inline script less its lines that hold only a // comment, outside template literals
+    and never one that could close a block comment."""
+    def strip(match):
+        kept = []
+        inside = False
+        for line in match.group(1).split('\n'):
+            if inside or not line.lstrip().startswith('//') or '*/' in line:
+                kept.append(line)
+                inside = inside != (line.count('`') % 2 == 1)
+        return '<script>' + '\n'.join(kept) + '</script>'
+    return re.sub(r'<script>(.*?)</script>', strip, page, flags=re.S)
+
+
 def pack_module(page):
     prefix = 'wasmBinaryFile="data:application/octet-stream;base64,'
     start = page.find(prefix)
@@ -27,8 +53,7 @@ def pack_module(page):
         sys.exit('seal_page: no module in the page')
     start += len(prefix)
     end = page.index('"', start)
-    module = base64.b64decode(page[start:end])
-    packed = base64.b64encode(gzip.compress(module, compresslevel=9, mtime=0)).decode()
+    packed = base64.b64encode(gzipped(base64.b64decode(page[start:end]))).decode()
     page = page[:start] + page[end:]
     block = '<script type="application/gzip" id="program-wasm">%s</script>\n' % packed
     # Before the page's first script in its body, so that the scripts find it.
@@ -49,7 +74,7 @@ def main():
     page = open(source, encoding='utf-8').read()
     if '@SCRIPT_HASHES@' not in page:
         sys.exit('seal_page: no policy to fill in ' + source)
-    page = with_notices(pack_module(page), notices)
+    page = with_notices(without_comment_lines(pack_module(page)), notices)
     page = page.replace('@SCRIPT_HASHES@', hashes(page, 'script'))
     page = page.replace('@STYLE_HASHES@', hashes(page, 'style'))
     with open(target, 'w', encoding='utf-8') as out:
