@@ -24,7 +24,8 @@ constexpr const char* migrations[] = {
     "right TEXT NOT NULL,"           // the key's letter
     "run INTEGER NOT NULL,"          // the kind of run, as RunKind numbers it
     "took_ms INTEGER NOT NULL);"
-    "CREATE INDEX answer_time ON answer (answered_at, question)",
+    // Every column, so that the history is read in time order from the index alone.
+    "CREATE INDEX answer_time ON answer (answered_at, question, chosen, right, run, took_ms)",
 };
 constexpr std::uint32_t schema_version = sizeof migrations / sizeof migrations[0];
 
@@ -189,7 +190,8 @@ bool prepare_writes(History& history, Reason& why) {
 }
 
 bool open_database(History& history, int flags, Reason& why) {
-  if (sqlite3_open_v2(history.path, &history.db, flags, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(history.path, &history.db, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     say(why, "%s cannot be opened: %s", history.path,
         history.db != nullptr ? sqlite3_errmsg(history.db) : "out of memory");
     sqlite3_close(history.db);
@@ -381,7 +383,7 @@ bool begin_answers(History& history, AnswerCursor& cursor, Reason& why) {
   }
   if (sqlite3_prepare_v2(history.db,
                          "SELECT answered_at, question, chosen, right, run, took_ms "
-                         "FROM answer ORDER BY answered_at, question, id",
+                         "FROM answer ORDER BY answered_at, question",
                          -1, &cursor.statement, nullptr) != SQLITE_OK) {
     say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
     return false;

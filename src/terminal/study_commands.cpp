@@ -71,8 +71,8 @@ bool find_where(Study& study) {
   return true;
 }
 
-// Opens the history and replays it; false after saying why on standard error.
-bool load(Study& study, const CommandLine& line, HistoryUse use) {
+// Opens the history; false after saying why on standard error.
+bool open_study(Study& study, const CommandLine& line, HistoryUse use) {
   if (!find_where(study)) {
     return false;
   }
@@ -84,7 +84,16 @@ bool load(Study& study, const CommandLine& line, HistoryUse use) {
     say_failure(why);
     return false;
   }
+  return true;
+}
+
+// Opens the history and replays it into the study memory.
+bool load(Study& study, const CommandLine& line, HistoryUse use) {
+  if (!open_study(study, line, use)) {
+    return false;
+  }
   study.memory = StudyMemory{};
+  Reason why;
   const bool read = each_answer(
       study.history,
       [&study](const Answer& answer) { remember(study.memory, answer, study.schedule); }, why);
@@ -194,6 +203,7 @@ int show_progress(Study& study, const CommandLine& line) {
   if (!load(study, line, HistoryUse::read)) {
     return 1;
   }
+  const bool no_history = study.history.db == nullptr;
   close_history(study.history);
   const Progress figures = progress(study.memory, study.now, study.day_start, study.schedule);
   ForecastDays days{};
@@ -203,11 +213,14 @@ int show_progress(Study& study, const CommandLine& line) {
     format_day(days[day].data(), days[day].size(), local_time(noon));
   }
   print_progress(stdout, figures, days, colour_wanted());
+  if (no_history) {
+    std::printf("\nNo study history yet: 'neurodrill --study' or 'neurodrill --due' starts one.\n");
+  }
   return finish_output("standard output");
 }
 
 int export_history(Study& study, const CommandLine& line) {
-  if (!load(study, line, HistoryUse::read)) {
+  if (!open_study(study, line, HistoryUse::read)) {
     return 1;
   }
   const bool to_stdout = std::strcmp(line.file, "-") == 0;
