@@ -1,5 +1,6 @@
 #include "terminal/study_commands.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -219,11 +220,25 @@ int show_progress(Study& study, const CommandLine& line) {
   return finish_output("standard output");
 }
 
+// Whether both paths name one existing file, so that an export never overwrites the history.
+bool same_file(const char* first, const char* second) {
+  struct stat a {};
+  struct stat b {};
+  return stat(first, &a) == 0 && stat(second, &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 int export_history(Study& study, const CommandLine& line) {
   if (!open_study(study, line, HistoryUse::read)) {
     return 1;
   }
   const bool to_stdout = std::strcmp(line.file, "-") == 0;
+  if (!to_stdout && same_file(line.file, study.where.file.data())) {
+    close_history(study.history);
+    std::fprintf(stderr, "neurodrill: %s is the study history itself; nothing was written\n",
+                 line.file);
+    return 1;
+  }
   std::FILE* out = to_stdout ? stdout : std::fopen(line.file, "w");
   if (out == nullptr) {
     std::fprintf(stderr, "neurodrill: %s: %s\n", line.file, std::strerror(errno));

@@ -700,6 +700,13 @@ TEST(Study, AHistoryMovesByExportAndImport) {
   EXPECT_EQ(run_command({"--export", "-"}, second.environment()).out, whole);
   EXPECT_EQ(run_command({"--missed"}, second.environment()).err,
             "neurodrill: standard input and standard output must be a terminal\n");
+
+  const Finished onto_itself =
+      run_command({"--export", second.history().string()}, second.environment());
+  EXPECT_EQ(onto_itself.status, 1);
+  EXPECT_EQ(onto_itself.err, "neurodrill: " + second.history().string() +
+                                 " is the study history itself; nothing was written\n");
+  EXPECT_EQ(run_command({"--export", "-"}, second.environment()).out, whole);
 }
 
 // Conflicting modes and bad values are refused like an unknown option, and nothing is made.

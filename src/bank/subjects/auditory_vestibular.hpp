@@ -57,20 +57,20 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
                  "association cortex of the parietal lobe.">(),
     // 78
     question<'A',
-        "    An infarct destroys one primary auditory cortex, yet hearing in both",
-        "    ears stays nearly normal. Which fact explains this?",
+        "    Ice water is run into the right ear of a man in coma from an overdose",
+        "    whose brain stem still works. What do his eyes do?",
         "",
-        "     A. Above the cochlear nuclei each ear is represented on both sides",
-        "     B. Each cochlear nerve ends in the cochlear nuclei of both sides",
-        "     C. The auditory pathway has no synapse below the thalamus",
-        "     D. Each ear projects only to the auditory cortex of the same side",
-        "     E. Each ear projects only to the auditory cortex of the other side">
-        .because<"Many fibers from the cochlear nuclei cross in the trapezoid body while "
-                 "others stay on their own side, and both streams ascend in the lateral "
-                 "lemnisci. Each auditory cortex thus hears both ears, mostly the opposite "
-                 "one, and the other cortex still serves both after an infarct. Each "
-                 "cochlear nerve, by contrast, ends only in the cochlear nuclei of its own "
-                 "side.">(),
+        "     A. Both drift slowly to the right and stay there",
+        "     B. Both beat in nystagmus with quick phases to the left",
+        "     C. Both drift slowly to the left and stay there",
+        "     D. The right eye alone turns outward, and the left eye stays still",
+        "     E. Neither eye moves at all">
+        .because<"Cold water cools the endolymph next to the ear canal, and its flow "
+                 "lowers the firing of the right vestibular nerve as a turn of the "
+                 "head to the left would. The reflex pathway through the brain stem "
+                 "then drives both eyes slowly to the right, toward the cold ear. The "
+                 "quick phases back to the left need an awake, working cortex, so in "
+                 "coma the eyes just stay turned.">(),
     // 79
     question<'B',
         "      A patient has a purely conductive hearing loss in the left ear. Which",

@@ -148,19 +148,19 @@ inline constexpr QuestionRecord brain_stem[] = {
                  "farther out, sparing the pyramid.">(),
     // 42
     question<'E',
-        "      Which nucleus in the rostral pontine tegmentum is the main source of",
-        "      the noradrenergic fibers that reach the cerebral cortex?",
+        "      Dark, pigmented neurons cluster in the rostral pons under the lateral",
+        "      floor of the fourth ventricle. Which transmitter do they make?",
         "",
-        "        A. Parabrachial nucleus",
-        "        B. Substantia nigra, pars compacta",
-        "        C. Ventral tegmental area",
-        "        D. Pedunculopontine nucleus",
-        "        E. Locus coeruleus">
-        .because<"The locus coeruleus, a small cluster of pigmented neurons near the "
-                 "floor of the fourth ventricle in the rostral pons, sends "
-                 "norepinephrine to nearly the whole cortex. The pedunculopontine "
-                 "nucleus nearby is cholinergic, and the parabrachial nucleus relays "
-                 "visceral signals.">(),
+        "        A. Dopamine",
+        "        B. Serotonin",
+        "        C. Acetylcholine",
+        "        D. Gamma-aminobutyric acid",
+        "        E. Norepinephrine">
+        .because<"These neurons form the locus coeruleus, which makes norepinephrine "
+                 "and sends it to nearly the whole cortex, the cerebellum and the "
+                 "cord. Their dark pigment, neuromelanin, builds up as a by-product of "
+                 "making catecholamines, so the dopamine neurons of the midbrain carry "
+                 "it too; the site in the pons is what points to norepinephrine.">(),
     // 43
     question<'A',
         "     Which transmitter do raphe neurons release, and where do they send it?",
@@ -179,21 +179,23 @@ inline constexpr QuestionRecord brain_stem[] = {
                  "instead.">(),
     // 44
     question<'A',
-        "    A transverse brain stem section shows the pyramids ventrally, a large",
-        "    folded nucleus like a crumpled bag dorsolateral to each pyramid, with",
-        "    its mouth turned toward the midline, and the hypoglossal nucleus under",
-        "    the floor of the fourth ventricle. Which level is it?",
+        "    A man of 70 has sudden vertigo and vomiting. He has gone deaf in the",
+        "    right ear, the whole right half of his face is weak, and his right arm",
+        "    and leg are clumsy when he reaches or walks, though their strength is",
+        "    normal. Which artery is most likely blocked?",
         "",
-        "      A. Rostral (open) medulla, at the level of the olive",
-        "      B. Caudal medulla, at the level of the gracile and cuneate nuclei",
-        "      C. Caudal pons, at the level of the facial colliculus",
-        "      D. Caudal midbrain, at the level of the inferior colliculus",
-        "      E. Rostral midbrain, at the level of the superior colliculus">
-        .because<"The inferior olive, the folded nucleus beside the pyramid, marks the "
-                 "rostral medulla, where the central canal has opened into the fourth "
-                 "ventricle. Lower down the canal is still closed and the olive is "
-                 "small or absent, and higher up the pons shows its basilar part and "
-                 "middle peduncles.">(),
+        "      A. Right anterior inferior cerebellar artery",
+        "      B. Right posterior inferior cerebellar artery",
+        "      C. Left anterior inferior cerebellar artery",
+        "      D. Right superior cerebellar artery",
+        "      E. Right labyrinthine artery alone">
+        .because<"The anterior inferior cerebellar artery feeds the lateral part of "
+                 "the caudal pons, with the facial nucleus, the middle cerebellar "
+                 "peduncle and the front of the cerebellum, and it usually gives off "
+                 "the labyrinthine artery; so its loss deafens the ear, weakens the "
+                 "face and makes the limbs clumsy on its own side. The posterior "
+                 "inferior cerebellar artery spares hearing and the face, and the "
+                 "labyrinthine artery alone would spare face and limbs.">(),
     // 45
     question<'D',
         "     Which function depends most directly on the ascending projections of",

@@ -120,21 +120,21 @@ inline constexpr QuestionRecord cells[] = {
         .because<"Cut from the soma, axons and myelin decay. Schwann cell columns guide.">(),
     // 142
     question<'B',
-        "    Which statement about myelin and the cells that form it is correct?",
+        "    Why do axons stripped of myelin in multiple sclerosis stop conducting?",
         "",
-        "      A. Myelin is a coat of protein that the glial cell secretes onto the",
-        "         surface of the axon",
-        "      B. Each oligodendrocyte forms internodes on several separate axons",
-        "      C. The brain and spinal cord are fully myelinated by the time of birth",
-        "      D. The internodes are shortest on the largest and fastest axons",
-        "      E. Myelin raises the electrical capacitance of the membrane of the",
-        "         axon it covers">
-        .because<"An oligodendrocyte sends out many processes, each wrapping an "
-                 "internode on a separate axon, while a Schwann cell myelinates a "
-                 "single internode of one axon. Myelin is the glial cell's own membrane "
-                 "wound in many layers, thicker and with longer internodes on larger "
-                 "axons, and it lowers the capacitance of the axon's membrane. "
-                 "Myelination goes on for years after birth.">(),
+        "      A. Antibodies block the acetylcholine receptors on the bare axons",
+        "      B. Current from the last intact node leaks out of the bare membrane,",
+        "         and too little reaches the next node",
+        "      C. The bare axons can no longer make transmitter at their endings",
+        "      D. Loss of myelin raises the electrical resistance of the axon's",
+        "         membrane, so that no current can cross it",
+        "      E. The scar tissue in the plaque blocks the impulse like an insulator">
+        .because<"Myelin insulates each internode, so the current from one node flows "
+                 "along the axon and excites the next. Bared of myelin, the internode "
+                 "leaks current and more of it goes to charging the bare membrane, so "
+                 "too little reaches the next node and conduction slows or fails. "
+                 "Losing myelin lowers the membrane's resistance rather than raising "
+                 "it, and the scar of a plaque does not itself block impulses.">(),
 };
 // clang-format on
 

@@ -131,16 +131,20 @@ inline constexpr QuestionRecord diencephalon[] = {
                  "palsies, can prevent it.">(),
     // 55
     question<'A',
-        "      The main hormone secreted by the pineal gland, mostly at night, is:",
+        "      Daytime sleep attacks and sudden limpness on laughing follow loss of:",
         "",
-        "        A. melatonin",
-        "        B. orexin",
-        "        C. growth hormone",
-        "        D. cortisol",
-        "        E. prolactin">
-        .because<"The pineal gland makes melatonin from serotonin, mostly in darkness, "
-                 "since light reaching the eyes suppresses its release. Orexin, by "
-                 "contrast, is a peptide of hypothalamic neurons that promotes waking.">(),
+        "        A. orexin neurons of the lateral hypothalamus",
+        "        B. melatonin-making cells of the pineal gland",
+        "        C. histamine neurons of the tuberomammillary nucleus",
+        "        D. neurons of the suprachiasmatic nucleus",
+        "        E. dopamine neurons of the ventral tegmental area">
+        .because<"Narcolepsy with cataplexy follows the loss of the orexin neurons of "
+                 "the lateral hypothalamus, often from an immune attack. Orexin holds "
+                 "the brain steadily awake and keeps back the sleep of rapid eye "
+                 "movements, so without it the patient drops into sleep by day, and "
+                 "the muscle limpness of that sleep breaks into waking at a laugh or a "
+                 "fright. Loss of the histamine neurons would also dull waking, but "
+                 "they survive in narcolepsy.">(),
     // 56
     question<'A',
         "       The mammillothalamic tract carries fibers that arise in the",

@@ -35,33 +35,37 @@ inline constexpr QuestionRecord embryology[] = {
                  "the cerebellum.">(),
     // 15
     question<'D',
-        "     As the brain develops, the lumen of each vesicle becomes part of the",
-        "     ventricular system. What does the cavity of the mesencephalon become?",
+        "     The lateral ventricle, like the fornix along its edge, curves in a C:",
+        "     back, and then down and forward into the temporal lobe. Why?",
         "",
-        "        A. The lateral ventricle",
-        "        B. The third ventricle",
-        "        C. The fourth ventricle",
-        "        D. The cerebral aqueduct",
-        "        E. The central canal">
-        .because<"As the walls of the midbrain vesicle thicken, its lumen is "
-                 "squeezed into a narrow channel, the cerebral aqueduct. The lateral "
-                 "ventricles come from the telencephalon, the third from the "
-                 "diencephalon and the fourth from the rhombencephalon.">(),
+        "        A. The corpus callosum pulls them back as it grows",
+        "        B. Fluid pressure in the fetal ventricles bends them",
+        "        C. The skull grows faster at the back than at the front of the head",
+        "        D. The hemisphere grows back and then curls down and forward",
+        "        E. They follow the course of the middle cerebral artery">
+        .because<"The lumen of the telencephalon becomes the lateral ventricle, and as "
+                 "each hemisphere grows it swings back and then down and forward "
+                 "around the insula, drawing the ventricle and the structures along "
+                 "its wall with it into the temporal lobe. The corpus callosum only "
+                 "bridges the hemispheres across the top, and vessels follow the "
+                 "growing brain rather than shape it.">(),
     // 16
     question<'C',
-        "    Holoprosencephaly, linked to faulty sonic hedgehog signaling, often",
-        "    comes with close-set eyes and a cleft lip. What failed in development?",
+        "    An infant has close-set eyes and a median cleft lip, and imaging shows a",
+        "    single ventricle in a forebrain not split in two. Which process failed?",
         "",
-        "      A. The neurons of the forebrain did not migrate out to form its gyri",
-        "      B. The optic vesicles did not grow out from the sides of the forebrain",
-        "      C. The forebrain did not divide into right and left hemispheres",
-        "      D. The occipital bone did not close, so brain tissue bulged out",
-        "      E. The caudal neuropore did not close at the end of the fourth week">
-        .because<"Sonic hedgehog from the midline tissue under the early forebrain "
-                 "is needed for it to split, so when the signal fails the forebrain "
-                 "stays one undivided mass, often with a single ventricle. The same "
-                 "midline signal shapes the face, which is why close-set or even "
-                 "fused eyes and a median cleft lip go with it.">(),
+        "      A. Closure of the neural tube at the rostral neuropore",
+        "      B. Migration of young neurons out to the cortical plate",
+        "      C. Signaling by sonic hedgehog from the ventral midline",
+        "      D. Migration of neural crest cells into the face",
+        "      E. Growth of the optic vesicles out from the forebrain">
+        .because<"This is holoprosencephaly. Sonic hedgehog from the prechordal plate "
+                 "and the floor of the early forebrain sets up the midline, so that "
+                 "the forebrain splits into two hemispheres and the single eye field "
+                 "and the midface divide; when the signal fails they stay fused, hence "
+                 "one ventricle, close-set eyes and a median cleft. Neural crest cells "
+                 "build much of the face, but they follow the midline signal rather "
+                 "than set it.">(),
     // 17
     question<'D',
         "      Which statement about spina bifida with myelomeningocele is correct?",
@@ -85,20 +89,20 @@ inline constexpr QuestionRecord embryology[] = {
         "     Neural crest cells migrate widely and give rise to many cell types. All",
         "     of the following arise from the neural crest EXCEPT:",
         "",
-        "         A. Sensory neurons whose cell bodies lie in the dorsal root ganglia",
-        "            of the spinal nerves",
-        "         B. Postganglionic neurons of the sympathetic chain ganglia",
-        "         C. Oligodendrocytes that form the myelin sheaths within the central",
-        "            nervous system",
+        "         A. Sensory neurons of the dorsal root ganglia, which carry touch",
+        "            and pain from the skin",
+        "         B. Neurons of the sympathetic chain, which supply sweat glands",
+        "         C. Oligodendrocytes of the spinal cord, which myelinate the axons",
+        "            of its white matter",
         "         D. Chromaffin cells of the adrenal medulla, which release",
         "            epinephrine into the blood",
-        "         E. Melanocytes that give the skin its color, and the neurons of the",
-        "            enteric plexuses that lie within the wall of the gut from the",
-        "            esophagus to the anus">
-        .because<"Oligodendrocytes come from the neural tube itself, like the "
-                 "neurons and astrocytes of the brain and cord. The crest gives "
-                 "peripheral cells instead: spinal and autonomic ganglion neurons, "
-                 "Schwann cells, chromaffin cells and melanocytes.">(),
+        "         E. Melanocytes of the skin, which give it its color, and the",
+        "            neurons of the enteric plexuses, which lie within the wall of",
+        "            the gut from the esophagus to the anus">
+        .because<"Oligodendrocytes come from the neural tube itself, like the neurons "
+                 "and astrocytes of the brain and cord. The crest gives the peripheral "
+                 "cells: ganglion neurons, Schwann cells, chromaffin cells, "
+                 "melanocytes and the enteric neurons.">(),
     // 19
     question<'A',
         "    Failure of the rostral neuropore to close during the fourth week of",

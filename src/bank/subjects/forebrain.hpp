@@ -39,19 +39,21 @@ inline constexpr QuestionRecord forebrain[] = {
                  "patients can still acquire them.">(),
     // 59
     question<'C',
-        "     The primary visual cortex (Brodmann area 17) lies mainly in the walls",
-        "     of which sulcus on the medial surface of the hemisphere?",
+        "     After a head injury a man is tactless, impulsive and unable to plan his",
+        "     day, yet strength, speech and memory are intact. Where is the damage?",
         "",
-        "       A. Central sulcus",
-        "       B. Cingulate sulcus",
-        "       C. Calcarine sulcus",
-        "       D. Collateral sulcus",
-        "       E. Lateral sulcus">
-        .because<"Area 17 lines both banks of the calcarine sulcus, which runs forward from "
-                 "the occipital pole on the medial surface. A band of myelinated fibers "
-                 "within it, visible to the naked eye, gives it the name striate cortex. The "
-                 "collateral sulcus lies lower, on the underside of the occipital and "
-                 "temporal lobes.">(),
+        "       A. Angular gyrus of the left hemisphere",
+        "       B. Postcentral gyrus on both sides",
+        "       C. Orbital and dorsolateral prefrontal cortex",
+        "       D. Premotor cortex and supplementary motor area",
+        "       E. Visual cortex of both occipital lobes">
+        .because<"The prefrontal cortex sets goals, plans and weighs conduct against "
+                 "its likely results, and its orbital part holds back impulses and "
+                 "tunes behavior to other people. Damage there, common in head "
+                 "injuries because the frontal poles strike the skull, changes the "
+                 "personality while movement, speech and memory are kept. Premotor and "
+                 "supplementary motor damage would instead disturb the making of "
+                 "movements.">(),
     // 60
     question<'C',
         "    Which pairing of a neocortical layer with its feature is correct?",

@@ -44,17 +44,19 @@ inline constexpr QuestionRecord introduction[] = {
                  "at the outlets of the fourth would widen it as well.">(),
     // 3
     question<'A',
-        "      Which meningeal layer dips into every sulcus of the brain?",
+        "      Why can lumbar puncture be fatal with a mass in the posterior fossa?",
         "",
-        "         A. Pia mater",
-        "         B. Arachnoid mater",
-        "         C. Meningeal layer of the dura mater",
-        "         D. Periosteal layer of the dura mater",
-        "         E. Dural border cell layer">
-        .because<"The pia mater clings to the surface of the brain and follows it "
-                 "down into every sulcus. The arachnoid bridges over the sulci, "
-                 "which leaves the subarachnoid space between the two, and the dura "
-                 "lines the skull.">(),
+        "         A. It can draw the cerebellar tonsils into the foramen magnum",
+        "         B. It can draw the uncus down beside the midbrain",
+        "         C. It can draw the cingulate gyrus under the free edge of the falx",
+        "         D. It can push the vermis upward over the midbrain",
+        "         E. It can draw the midbrain and diencephalon straight down">
+        .because<"Letting fluid out below lowers the pressure in the spinal canal, so "
+                 "a mass in the posterior fossa drives the cerebellar tonsils down "
+                 "into the foramen magnum, where they squeeze the medulla and can stop "
+                 "breathing. The uncus and the midbrain are forced down only by a mass "
+                 "above them, in the cerebrum, and a fall of pressure below draws "
+                 "nothing upward.">(),
     // 4
     question<'B',
         "    In the forebrain (cerebrum and diencephalon), rostral to the bend in the",
@@ -92,16 +94,16 @@ inline constexpr QuestionRecord introduction[] = {
         "           muscle fibers they supply",
         "        B. Autonomic motor neurons supply skeletal muscle as well as smooth",
         "           muscle, cardiac muscle and glands",
-        "        C. Somatic motor neurons have their cell bodies in ganglia",
-        "        D. Autonomic motor pathways use two neurons in series, which",
-        "           synapse in a ganglion outside the brain and spinal cord",
-        "        E. Autonomic preganglionic neurons have their cell bodies in the",
-        "           dorsal root ganglia of the spinal nerves">
-        .because<"An autonomic command passes from a preganglionic neuron in the "
-                 "brain stem or cord to a second neuron in a ganglion, which then "
-                 "supplies smooth muscle, heart muscle or glands. A somatic motor "
-                 "neuron runs without a break from the brain stem or cord to "
-                 "skeletal muscle and releases acetylcholine there.">(),
+        "        C. Autonomic motor neurons work with no control from the brain",
+        "        D. Autonomic motor neurons excite some targets and inhibit others,",
+        "           but somatic motor neurons only excite theirs",
+        "        E. Cutting all the autonomic nerves of the heart stops its beat, as",
+        "           cutting its nerve paralyzes a skeletal muscle">
+        .because<"Autonomic neurons excite some targets and inhibit others: "
+                 "parasympathetic fibers slow the heart, sympathetic ones relax the "
+                 "gut wall. Somatic motor neurons only excite skeletal muscle, through "
+                 "acetylcholine, so a muscle relaxes only when they fall silent. A "
+                 "heart cut off from its nerves still beats on its own.">(),
     // 7
     question<'B',
         "    Which of the following is part of the central nervous system?",
@@ -186,15 +188,16 @@ inline constexpr QuestionRecord introduction[] = {
         "          to that of blood",
         "       B. about a tenth of the plasma protein, with glucose about twice that",
         "          of blood",
-        "       C. protein close to the plasma level, with glucose about two thirds",
-        "          that of blood",
+        "       C. protein close to the plasma level, with glucose about a fifth that",
+        "          of blood",
         "       D. little protein but many neutrophils, with glucose as in blood",
         "       E. very little protein and few cells, with glucose about two thirds",
         "          that of blood">
-        .because<"Carriers move glucose from blood into the fluid, so its level "
-                 "follows the blood level at about two thirds, while nearly all "
-                 "plasma protein is held back. Many neutrophils with a low glucose "
-                 "point to bacterial meningitis.">(),
+        .because<"Normal fluid holds very little protein and few cells, and its "
+                 "glucose is about two thirds of the blood level. Carriers move "
+                 "glucose into the fluid, so its level follows that of blood, while "
+                 "nearly all plasma protein is held back. Many neutrophils with a low "
+                 "glucose would point to bacterial meningitis.">(),
 };
 // clang-format on
 

@@ -92,15 +92,15 @@ inline constexpr QuestionRecord olfaction[] = {
         "      Which cells send their axons from the olfactory bulb through the",
         "      olfactory tract to the olfactory cortex?",
         "",
-        "        A. Granule cells",
+        "        A. Granule and periglomerular cells",
         "        B. Mitral and tufted cells",
-        "        C. Periglomerular cells",
-        "        D. Olfactory receptor neurons",
+        "        C. Receptor neurons and their ensheathing glia",
+        "        D. Neurons of the olfactory tubercle",
         "        E. Pyramidal cells of the piriform cortex">
-        .because<"Mitral and tufted cells take their input in the glomeruli and are the only "
-                 "neurons whose axons leave the bulb in the olfactory tract. Granule and "
-                 "periglomerular cells are local inhibitory neurons, and granule cells have "
-                 "no axon at all.">(),
+        .because<"Mitral and tufted cells are the only neurons of the bulb whose axons "
+                 "leave it, running back in the olfactory tract to the olfactory "
+                 "cortex. Granule and periglomerular cells are local inhibitory "
+                 "neurons of the bulb, and granule cells have no axon at all.">(),
     // 73
     question<'A',
         "    Herpes simplex encephalitis has destroyed the front of both temporal",
@@ -122,17 +122,19 @@ inline constexpr QuestionRecord olfaction[] = {
                  "temporal cortex takes away recognition of objects by sight.">(),
     // 74
     question<'D',
-        "     All of these receive direct olfactory tract input EXCEPT:",
+        "     A mass destroys the right olfactory bulb. Testing each nostril shows:",
         "",
-        "        A. Piriform cortex",
-        "        B. Cortical nucleus of the amygdala",
-        "        C. Lateral entorhinal cortex",
-        "        D. Hippocampus",
-        "        E. Anterior olfactory nucleus">
-        .because<"The olfactory tract ends in the anterior olfactory nucleus, the olfactory "
-                 "tubercle, piriform cortex, the cortical amygdala and the lateral "
-                 "entorhinal cortex. The hippocampus gets smell signals only at second hand, "
-                 "relayed to it by the entorhinal cortex.">(),
+        "        A. loss of smell through the left nostril only",
+        "        B. loss of smell through both nostrils",
+        "        C. normal smell through both nostrils",
+        "        D. loss of smell through the right nostril only",
+        "        E. loss of smell and of taste on the right side">
+        .because<"Receptor neurons of each nasal cavity send their axons only to the "
+                 "bulb of their own side, and the path stays mainly on that side up to "
+                 "the olfactory cortex, so losing one bulb takes smell from its own "
+                 "nostril alone. The other nostril still serves, so the loss may go "
+                 "unnoticed until each side is tested with the other closed. Taste "
+                 "travels in other nerves and is kept.">(),
 };
 // clang-format on
 

@@ -73,22 +73,22 @@ inline constexpr QuestionRecord somatic_senses[] = {
                  "no synaptic contacts.">(),
     // 97
     question<'D',
-        "    Which statement about the medial lemniscus pathway is correct?",
+        "    Which statement about the dorsal columns and their relay is correct?",
         "",
         "     A. The fasciculus gracilis lies lateral to the fasciculus cuneatus in",
         "        the cervical cord",
-        "     B. The fasciculus gracilis exists only above T6",
+        "     B. The axons of the gracile and cuneate nuclei climb to the thalamus",
+        "        without crossing",
         "     C. Its first-order fibers carry pain and temperature and ascend in the",
         "        lateral funiculus of the cord",
-        "     D. Axons of the gracile and cuneate nuclei cross as internal arcuate",
-        "        fibers and ascend as the medial lemniscus",
-        "     E. It ends in the ventral posteromedial nucleus of the thalamus">
-        .because<"Dorsal column fibers end in the gracile and cuneate nuclei of "
-                 "the caudal medulla. The axons of these nuclei sweep forward as "
-                 "internal arcuate fibers, cross the midline and turn upward as "
-                 "the medial lemniscus. The fasciculus gracilis, carrying the "
-                 "leg, lies medial and is found at all levels, while the "
-                 "cuneatus joins it above about T6.">(),
+        "     D. The fasciculus cuneatus is found only from about T6 upward",
+        "     E. Its relay ends in the ventral posteromedial nucleus of the thalamus">
+        .because<"The fasciculus cuneatus carries fibers from the arm and upper trunk, "
+                 "which enter the cord at about T6 and above, so lower down the dorsal "
+                 "column holds only the fasciculus gracilis, from the leg and lower "
+                 "trunk. Where both are present the gracilis lies medial, and both end "
+                 "in the gracile and cuneate nuclei of the caudal medulla, the relay "
+                 "on the way to the thalamus.">(),
     // 98
     question<'A',
         "    A patient with shingles has painful blisters in a band around the chest",

@@ -107,18 +107,19 @@ inline constexpr QuestionRecord spinal_cord[] = {
                  "neurons of the cord lie in S2 to S4.">(),
     // 27
     question<'B',
-        "    In an adult, a fracture of the T10 vertebral body is most likely to",
-        "    damage which segments of the spinal cord itself (not its roots)?",
+        "    In an adult, a fracture of the C5 vertebral body crushes the spinal cord",
+        "    lying opposite it. Which cord segment does it chiefly damage?",
         "",
-        "      A. The T10 segment",
-        "      B. The L1 and L2 segments",
-        "      C. The S2 to S4 segments",
-        "      D. The T6 and T7 segments",
-        "      E. The C8 and T1 segments">
-        .because<"The spine outgrows the cord, so its segments lie above the "
-                 "vertebrae of the same number, by about three levels in the lower "
-                 "thoracic spine. The roots then run down to their own foramina, "
-                 "and a fracture at T10 meets the upper lumbar segments.">(),
+        "      A. The C5 segment",
+        "      B. The C6 segment",
+        "      C. The C4 segment",
+        "      D. The C8 segment",
+        "      E. The T2 segment">
+        .because<"After the early months of fetal life the spine grows longer than the "
+                 "cord, so each segment comes to lie above the vertebra of the same "
+                 "number, by about one level in the neck and by more and more lower "
+                 "down. The body of C5 therefore faces mainly the C6 segment, while "
+                 "the C5 segment lies higher, near the C4 vertebra.">(),
     // 28
     question<'A',
         "    Twitching, wasted hand muscles, brisk reflexes and intact sensation fit:",

@@ -9,18 +9,20 @@ namespace neurodrill::subjects {
 inline constexpr QuestionRecord vessels[] = {
     // 127
     question<'D',
-        "       The lateral lenticulostriate arteries arise from which vessel?",
+        "       Blockage of one small lenticulostriate artery most typically causes:",
         "",
-        "          A. Anterior cerebral artery",
-        "          B. Posterior cerebral artery",
-        "          C. Basilar artery",
-        "          D. Middle cerebral artery",
-        "          E. Vertebral artery">
-        .because<"These thin branches leave the first part of the middle cerebral "
-                 "artery near its origin and climb steeply into the basal ganglia "
-                 "and the internal capsule. The anterior cerebral artery supplies "
-                 "a smaller medial group, which includes the recurrent artery to "
-                 "the head of the caudate.">(),
+        "          A. loss of the opposite half of the field of vision in both eyes",
+        "          B. a sudden, severe headache with vomiting and a stiff neck",
+        "          C. loss of all feeling on the opposite side of the body",
+        "          D. weakness of the opposite face, arm and leg, with feeling kept",
+        "          E. a dilated pupil and a drooping eyelid on the same side">
+        .because<"A lenticulostriate artery is a thin end artery that climbs from the "
+                 "middle cerebral artery into the basal ganglia and the internal "
+                 "capsule, and its blockage leaves a small deep infarct, a lacune. In "
+                 "the capsule the motor fibers for the face, arm and leg run packed "
+                 "together, so one lacune there weakens the whole opposite side while "
+                 "feeling is kept. Loss of all feeling alone comes instead from a "
+                 "lacune in the thalamus, fed by other small arteries.">(),
     // 128
     question<'B',
         "      A stroke causes weakness and sensory loss in the right leg and foot,",
@@ -38,19 +40,20 @@ inline constexpr QuestionRecord vessels[] = {
                  "hemisphere.">(),
     // 129
     question<'C',
-        "   Which vessel is NOT part of the arterial circle at the base of the brain?",
+        "   Weak, numb right face and arm, the leg less so, and aphasia. The artery:",
         "",
-        "     A. Anterior communicating artery",
-        "     B. Posterior communicating artery",
-        "     C. Middle cerebral artery, first part",
-        "     D. Posterior cerebral artery, first part",
-        "     E. Anterior cerebral artery, first part">
-        .because<"The circle is made of the anterior communicating artery, the "
-                 "first parts of both anterior and both posterior cerebral "
-                 "arteries, the two posterior communicating arteries and the ends "
-                 "of the internal carotids. The middle cerebral artery carries on "
-                 "from the carotid beyond the circle and runs out into the lateral "
-                 "sulcus.">(),
+        "     A. joins its fellow through the anterior communicating artery",
+        "     B. arises where the basilar artery divides at its top",
+        "     C. continues the internal carotid beyond the arterial circle",
+        "     D. leaves the basilar artery along the front of the pons",
+        "     E. runs back from the internal carotid to the posterior cerebral">
+        .because<"The picture is that of the left middle cerebral artery, which "
+                 "continues the internal carotid beyond the arterial circle and runs "
+                 "out in the lateral sulcus to feed most of the lateral surface of the "
+                 "hemisphere: the motor and sensory cortex for the face and arm and, "
+                 "in the dominant hemisphere, the cortex for language. The artery "
+                 "formed where the basilar divides feeds the occipital lobe, and its "
+                 "loss takes sight rather than strength and speech.">(),
     // 130
     question<'E',
         "      The posterior inferior cerebellar artery is usually a branch of:",
