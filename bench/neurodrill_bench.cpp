@@ -1,5 +1,7 @@
 // Measures the program against its limits, each figure beside the reference it is measured
 // against in the same run. Prints a table; with --json FILE also writes the figures as JSON.
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -18,6 +21,8 @@
 #include "pty_session.hpp"
 #include "quiz/title_menu.hpp"
 #include "scripted_platform.hpp"
+#include "study/csv.hpp"
+#include "terminal/history_store.hpp"
 
 namespace neurodrill {
 namespace {
@@ -288,6 +293,165 @@ std::vector<std::pair<int, double>> practice_cost() {
   return cost;
 }
 
+// A study history of this many answers in a home of its own, made by an import of generated
+// rows over 200 days that ended a month ago, so that questions are due; removed at the end.
+class StudyHome {
+ public:
+  explicit StudyHome(int answers) {
+    char pattern[] = "/tmp/neurodrill-bench-XXXXXX";
+    root_ = mkdtemp(pattern);
+    std::filesystem::create_directories(root_ + "/data");
+    const std::string csv = root_ + "/history.csv";
+    std::ofstream out(csv, std::ios::binary);
+    out << "answered_at,question,chosen,right\r\n";
+    const Millis now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const Millis start = now - 230 * millis_per_day;
+    const Millis step = 200 * millis_per_day / answers;
+    for (int i = 0; i < answers; ++i) {
+      const auto q = static_cast<QuestionNumber>(1 + (i * 7919) % bank_size);
+      const char right = question_at(q).answer_letter;
+      const char chosen = i % 4 == 0 ? static_cast<char>('A' + (right - 'A' + 1) % 5) : right;
+      out << format_iso_time(start + i * step).view() << ',' << q << ',' << chosen << ',' << right
+          << "\r\n";
+    }
+    out.close();
+    run({"--import", csv});
+  }
+  ~StudyHome() { std::filesystem::remove_all(root_); }
+  StudyHome(const StudyHome&) = delete;
+  StudyHome& operator=(const StudyHome&) = delete;
+
+  std::vector<std::pair<std::string, std::string>> environment() const {
+    return {{"HOME", root_}, {"XDG_DATA_HOME", root_ + "/data"}};
+  }
+  std::string history() const { return root_ + "/data/neurodrill/history.sqlite"; }
+
+  // Runs the program without a terminal, its output thrown away; the milliseconds it took.
+  double run(const std::vector<std::string>& arguments) const {
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+      const int null = open("/dev/null", O_RDWR);
+      dup2(null, STDIN_FILENO);
+      dup2(null, STDOUT_FILENO);
+      for (const auto& [name, value] : environment()) {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+      std::vector<char*> argv{const_cast<char*>(NEURODRILL_BINARY)};
+      for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+      }
+      argv.push_back(nullptr);
+      execv(NEURODRILL_BINARY, argv.data());
+      _exit(127);
+    }
+    waitpid(child, nullptr, 0);
+    return microseconds_since(start) / 1000.0;
+  }
+
+ private:
+  std::string root_;
+};
+
+// From the start until the first screen is written and the program waits, over this many runs.
+std::vector<double> study_start_ms(const StudyHome& home, const char* option, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = Clock::now();
+    PtySession terminal({.arguments = {option}, .environment = home.environment()});
+    while (!terminal.idle_now() && microseconds_since(start) < 5e6) {
+    }
+    times.push_back(microseconds_since(start) / 1000.0);
+  }
+  return times;
+}
+
+std::vector<double> study_answer_latencies(const StudyHome& home, int keys) {
+  PtySession practice(
+      {.typed_ahead = "r", .arguments = {"--study"}, .environment = home.environment()});
+  practice.wait_until_idle();
+  std::vector<double> latencies;
+  for (int i = 0; i < keys; ++i) {
+    latencies.push_back(key_latency(practice, "a"));
+    key_latency(practice, " ");
+  }
+  return latencies;
+}
+
+// SQLite's own allocations, counted through its allocator, beside operator new's.
+long sqlite_allocations = 0;
+sqlite3_mem_methods sqlite_default_memory{};
+
+void* counted_malloc(int size) {
+  ++sqlite_allocations;
+  return sqlite_default_memory.xMalloc(size);
+}
+
+void* counted_realloc(void* memory, int size) {
+  ++sqlite_allocations;
+  return sqlite_default_memory.xRealloc(memory, size);
+}
+
+// Allocations for each answer kept, as the study run keeps them after each feedback.
+double allocations_per_answer(const StudyHome& home, int answers) {
+  sqlite3_config(SQLITE_CONFIG_GETMALLOC, &sqlite_default_memory);
+  sqlite3_mem_methods counted = sqlite_default_memory;
+  counted.xMalloc = counted_malloc;
+  counted.xRealloc = counted_realloc;
+  sqlite3_config(SQLITE_CONFIG_MALLOC, &counted);
+  for (const auto& [name, value] : home.environment()) {
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  const HistoryPath where = find_history_path();
+  History history;
+  Reason why;
+  open_history_file(history, where, HistoryUse::write, why);
+  Answer answer{0, 13, 'A', question_at(13).answer_letter, RunKind::random, 900};
+  answer.answered_at = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  keep_answer(history, answer, why);  // the first one reads the schema in
+  sqlite_allocations = 0;
+  testing::start_counting_allocations();
+  for (int i = 0; i < answers; ++i) {
+    ++answer.answered_at;
+    keep_answer(history, answer, why);
+  }
+  const long total = testing::stop_counting_allocations() + sqlite_allocations;
+  close_history(history);
+  return static_cast<double>(total) / answers;
+}
+
+void add_study_figures(std::vector<Figure>& figures, double echo_p99) {
+  constexpr int history_answers = 100000;
+  const StudyHome home(history_answers);
+  const std::string answers = std::to_string(history_answers / 1000) + "k answers";
+  const double size_mib =
+      static_cast<double>(std::filesystem::file_size(home.history())) / (1024.0 * 1024.0);
+  figures.push_back({"study: history file of " + answers, size_mib, "MiB", "-", 0, "under 10 MiB",
+                     size_mib < 10});
+  const double answer_p99 = percentile(study_answer_latencies(home, 500), 0.99);
+  figures.push_back({"study: answer key with the history kept, 99th percentile", answer_p99, "us",
+                     "echo round trip, 99th percentile", echo_p99, "within 1000 us of the echo",
+                     answer_p99 <= echo_p99 + 1000});
+  for (const char* option : {"--study", "--due"}) {
+    const double median = percentile(study_start_ms(home, option, 30), 0.5);
+    figures.push_back({std::string("study: ") + option + " start to the first screen, median of 30",
+                       median, "ms", answers + " in the history", 0, "under 10 ms", median < 10});
+  }
+  std::vector<double> progress_times;
+  for (int i = 0; i < 30; ++i) {
+    progress_times.push_back(home.run({"--progress"}));
+  }
+  const double progress_median = percentile(progress_times, 0.5);
+  figures.push_back({"study: --progress, start to end, median of 30", progress_median, "ms",
+                     answers + " in the history", 0, "under 50 ms", progress_median < 50});
+  figures.push_back({"study: allocations for each answer kept (SQLite's and ours)",
+                     allocations_per_answer(home, 1000), "", "-", 0, "-", true});
+}
+
 std::string json_escape(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -359,11 +523,11 @@ int main(int argc, char** argv) {
     explained_written += step.written;
     explained_lower_bound += step.reference.changed_only;
   }
-  figures.push_back({"explain mode: bytes for the whole Embryology run",
-                     static_cast<double>(explained_written), "bytes", "changed cells only",
-                     static_cast<double>(explained_lower_bound), "within 1.5 x changed cells",
-                     static_cast<double>(explained_written) <=
-                         1.5 * static_cast<double>(explained_lower_bound)});
+  figures.push_back(
+      {"explain mode: bytes for the whole Embryology run", static_cast<double>(explained_written),
+       "bytes", "changed cells only", static_cast<double>(explained_lower_bound),
+       "within 1.5 x changed cells",
+       static_cast<double>(explained_written) <= 1.5 * static_cast<double>(explained_lower_bound)});
 
   const double cpu = cpu_while_waiting_ms(5);
   figures.push_back(
@@ -380,8 +544,8 @@ int main(int argc, char** argv) {
                      static_cast<double>(heap), "", "-", 0, "none", heap == 0});
   const long explained_heap = allocations_in_runs(true);
   figures.push_back({"explain mode: heap allocations during the runs (subject, 1000 random)",
-                     static_cast<double>(explained_heap), "", "-", 0, "none",
-                     explained_heap == 0});
+                     static_cast<double>(explained_heap), "", "-", 0, "none", explained_heap == 0});
+  add_study_figures(figures, echo_p99);
   const auto cost = practice_cost();
   double cheapest = cost.front().second;
   double dearest = cost.front().second;
