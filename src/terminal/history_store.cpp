@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "study/memory.hpp"
 
 namespace neurodrill {
 namespace {
@@ -26,6 +29,10 @@ constexpr const char* migrations[] = {
     "took_ms INTEGER NOT NULL);"
     // Every column, so that the history is read in time order from the index alone.
     "CREATE INDEX answer_time ON answer (answered_at, question, chosen, right, run, took_ms)",
+    // The study memory as of the answer last_id, so that a start replays only what came after.
+    "CREATE TABLE memory_cache (id INTEGER PRIMARY KEY CHECK (id = 1), build TEXT NOT NULL,"
+    "retention REAL NOT NULL, last_id INTEGER NOT NULL, latest_at INTEGER NOT NULL,"
+    "memory BLOB NOT NULL)",
 };
 constexpr std::uint32_t schema_version = sizeof migrations / sizeof migrations[0];
 
@@ -209,12 +216,10 @@ bool open_for_reading(History& history, Reason& why) {
     return false;
   }
   std::uint32_t version = 0;
+  // Every version reads its answers alike; a study run migrates the rest.
   const Identity identity = read_identity(history, version, why);
-  if (identity == Identity::current || (identity == Identity::older && version == 0)) {
+  if (identity == Identity::current || identity == Identity::older) {
     return true;
-  }
-  if (identity == Identity::older) {
-    say(why, "%s is in an older form that only a study run brings up to date", history.path);
   }
   close_history(history);
   return false;
@@ -433,6 +438,134 @@ bool run_statement(History& history, const char* sql, Reason& why) {
   }
   say(why, "%s", sqlite3_errmsg(history.db));
   return false;
+}
+
+namespace {
+
+// What a kept memory was made by: the version, the memory's size and the schedule's parameters,
+// so that a memory of another build is never taken for this one's.
+struct BuildTag {
+  std::array<char, 64> chars{};
+};
+
+BuildTag build_tag() {
+  double weights = 0;
+  for (std::size_t i = 0; i < fsrs_default_weights.size(); ++i) {
+    weights += fsrs_default_weights[i] * static_cast<double>(i + 1);
+  }
+  BuildTag tag;
+  std::snprintf(tag.chars.data(), tag.chars.size(), "%s/%zu/%.10f", NEURODRILL_VERSION,
+                sizeof(StudyMemory), weights);
+  return tag;
+}
+
+struct ReplayMark {
+  std::int64_t last_id = 0;
+  Millis latest_at = 0;
+};
+
+// The kept memory, when it was made by this build for this retention and no answer older than
+// its latest has come since.
+bool read_kept_memory(History& history, StudyMemory& memory, ReplayMark& mark,
+                      const Schedule& schedule) {
+  sqlite3_stmt* kept = nullptr;
+  if (sqlite3_prepare_v2(history.db,
+                         "SELECT last_id, latest_at, memory FROM memory_cache "
+                         "WHERE id = 1 AND build = ? AND retention = ?",
+                         -1, &kept, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  const BuildTag tag = build_tag();
+  sqlite3_bind_text(kept, 1, tag.chars.data(), -1, SQLITE_STATIC);
+  sqlite3_bind_double(kept, 2, schedule.retention);
+  bool found = sqlite3_step(kept) == SQLITE_ROW &&
+               sqlite3_column_bytes(kept, 2) == static_cast<int>(sizeof memory);
+  if (found) {
+    mark = {sqlite3_column_int64(kept, 0), sqlite3_column_int64(kept, 1)};
+    std::memcpy(&memory, sqlite3_column_blob(kept, 2), sizeof memory);
+  }
+  sqlite3_finalize(kept);
+  sqlite3_stmt* older = nullptr;
+  found = found && sqlite3_prepare_v2(
+                       history.db, "SELECT count(*) FROM answer WHERE id > ? AND answered_at < ?",
+                       -1, &older, nullptr) == SQLITE_OK;
+  if (found) {
+    sqlite3_bind_int64(older, 1, mark.last_id);
+    sqlite3_bind_int64(older, 2, mark.latest_at);
+    found = sqlite3_step(older) == SQLITE_ROW && sqlite3_column_int64(older, 0) == 0;
+  }
+  sqlite3_finalize(older);
+  return found;
+}
+
+// Keeps the memory for the next start, through a connection of its own since this one may be
+// read-only; where the file cannot be written it is simply not kept.
+void keep_memory(const char* path, const StudyMemory& memory, const ReplayMark& mark,
+                 const Schedule& schedule) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_busy_timeout(db, 100);
+    sqlite3_stmt* keep = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "INSERT OR REPLACE INTO memory_cache "
+                           "(id, build, retention, last_id, latest_at, memory) "
+                           "VALUES (1, ?, ?, ?, ?, ?)",
+                           -1, &keep, nullptr) == SQLITE_OK) {
+      const BuildTag tag = build_tag();
+      sqlite3_bind_text(keep, 1, tag.chars.data(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(keep, 2, schedule.retention);
+      sqlite3_bind_int64(keep, 3, mark.last_id);
+      sqlite3_bind_int64(keep, 4, mark.latest_at);
+      sqlite3_bind_blob(keep, 5, &memory, sizeof memory, SQLITE_STATIC);
+      sqlite3_step(keep);
+    }
+    sqlite3_finalize(keep);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+bool replay_history(History& history, StudyMemory& memory, const Schedule& schedule, Reason& why) {
+  memory = StudyMemory{};
+  std::uint32_t version = 0;
+  if (history.db == nullptr || !pragma_number(history.db, "PRAGMA user_version", version) ||
+      version == 0) {
+    return true;  // no table yet: no answer
+  }
+  run(history.db, "BEGIN");  // one snapshot for the kept memory and the answers after it
+  ReplayMark mark;
+  if (version < 2 || !read_kept_memory(history, memory, mark, schedule)) {
+    memory = StudyMemory{};
+    mark = ReplayMark{};
+  }
+  // Those after the kept memory by their ids, sorted alone; the whole history from the index.
+  const char* sql =
+      mark.last_id > 0
+          ? "SELECT answered_at, question, chosen, right, run, took_ms, id FROM answer "
+            "WHERE id > ? ORDER BY answered_at + 0, question + 0, id"
+          : "SELECT answered_at, question, chosen, right, run, took_ms, id FROM answer "
+            "WHERE ? >= 0 ORDER BY answered_at, question";
+  AnswerCursor cursor;
+  if (sqlite3_prepare_v2(history.db, sql, -1, &cursor.statement, nullptr) != SQLITE_OK) {
+    say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
+    run(history.db, "COMMIT");
+    return false;
+  }
+  sqlite3_bind_int64(cursor.statement, 1, mark.last_id);
+  std::uint32_t replayed = 0;
+  for (Answer answer; next_answer(cursor, answer); ++replayed) {
+    remember(memory, answer, schedule);
+    mark.last_id = std::max<std::int64_t>(mark.last_id, sqlite3_column_int64(cursor.statement, 6));
+    mark.latest_at = std::max(mark.latest_at, answer.answered_at);
+  }
+  const bool whole = end_answers(cursor, why);
+  run(history.db, "COMMIT");
+  if (whole && replayed > 0 && version >= 2) {
+    keep_memory(history.path, memory, mark, schedule);
+  }
+  return whole;
 }
 
 }  // namespace neurodrill

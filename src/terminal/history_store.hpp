@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "study/answer.hpp"
+#include "study/memory.hpp"
 #include "terminal/history_path.hpp"
 
 namespace neurodrill {
@@ -65,6 +66,10 @@ bool each_answer(History& history, Each each, Reason& why) {
   }
   return end_answers(cursor, why);
 }
+
+// The study memory from every answer oldest first. The memory is kept in the file for the next
+// start, which then replays only the answers that came after it.
+bool replay_history(History& history, StudyMemory& memory, const Schedule& schedule, Reason& why);
 
 // Runs a statement without results; false with SQLite's reason.
 bool run_statement(History& history, const char* sql, Reason& why);

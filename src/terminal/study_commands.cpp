@@ -93,12 +93,8 @@ bool load(Study& study, const CommandLine& line, HistoryUse use) {
   if (!open_study(study, line, use)) {
     return false;
   }
-  study.memory = StudyMemory{};
   Reason why;
-  const bool read = each_answer(
-      study.history,
-      [&study](const Answer& answer) { remember(study.memory, answer, study.schedule); }, why);
-  if (!read) {
+  if (!replay_history(study.history, study.memory, study.schedule, why)) {
     say_failure(why);
     close_history(study.history);
     return false;

@@ -443,8 +443,8 @@ TEST(Study, AFileThatIsNoHistoryIsRefusedAndLeftAsItIs) {
        },
        "is not a NEURODRILL history: it is another program's SQLite database"},
       {"a newer history",
-       [](const fs::path& history) { run_sql(history, "PRAGMA user_version = 2"); },
-       "was written by a newer NEURODRILL (history version 2; this one reads up to 1)"},
+       [](const fs::path& history) { run_sql(history, "PRAGMA user_version = 3"); },
+       "was written by a newer NEURODRILL (history version 3; this one reads up to 2)"},
       {"a folder", [](const fs::path& history) { fs::create_directory(history); },
        "is not a NEURODRILL history: it is not a file"},
   };
@@ -792,6 +792,73 @@ TEST(Study, ProgressHasColourOnlyOnATerminalWithoutNoColor) {
               std::string::npos)
         << screen_text(terminal);
   }
+}
+
+// A history of the first version is read as it is, and a study run brings it up to date with
+// every answer kept.
+TEST(Study, AnOlderHistoryIsMigratedForward) {
+  StudyHome home;
+  fs::create_directories(home.folder());
+  const std::string right(1, right_letter(13));
+  run_sql(home.history(),
+          ("CREATE TABLE answer (id INTEGER PRIMARY KEY, answered_at INTEGER NOT NULL,"
+           "question INTEGER NOT NULL, chosen TEXT NOT NULL, right TEXT NOT NULL,"
+           "run INTEGER NOT NULL, took_ms INTEGER NOT NULL);"
+           "CREATE INDEX answer_time ON answer "
+           "(answered_at, question, chosen, right, run, took_ms);"
+           "INSERT INTO answer (answered_at, question, chosen, right, run, took_ms) VALUES "
+           "(1799056800000, 13, 'A', '" +
+           right +
+           "', 2, 1500);"
+           "PRAGMA application_id = 1313100364; PRAGMA user_version = 1")
+              .c_str());
+  const Finished before = run_command({"--progress"}, home.environment("2027-01-04 12:00:00"));
+  EXPECT_EQ(before.status, 0) << before.err;
+  PtySession terminal(on_terminal(home, {"--study"}, "2027-01-04 12:00:00"));
+  ASSERT_TRUE(terminal.wait_until_idle());
+  terminal.type("se");
+  ASSERT_TRUE(terminal.wait_until_idle());
+  answer(terminal, true);
+  terminal.type("q");
+  EXPECT_EQ(exit_status(terminal.wait_for_exit()), 0);
+  const Stored stored = read_history(home.history());
+  ASSERT_EQ(stored.answers.size(), 2u);
+  EXPECT_EQ(stored.answers[0].took_ms, 1500);
+  EXPECT_EQ(stored.integrity, "ok");
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(home.history().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+  EXPECT_EQ(sqlite3_step(version), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(version, 0), 2);
+  sqlite3_finalize(version);
+  sqlite3_close(db);
+}
+
+// The memory kept in the file for a quick start never hides an answer imported later with an
+// older time: the figures are those of the whole history read afresh.
+TEST(Study, TheKeptMemoryGivesWayToOlderAnswers) {
+  const std::string later = "2027-01-04T10:00:00.000Z";
+  const std::string earlier = "2027-01-03T10:00:00.000Z";
+  StudyHome kept;
+  StudyHome afresh;
+  const Environment kept_at = kept.environment("2027-01-06 10:00:00");
+  const Environment afresh_at = afresh.environment("2027-01-06 10:00:00");
+  write_file(kept.root() / "later.csv",
+             history_csv({{later, 13, right_letter(13)}, {later, 14, right_letter(14)}}));
+  write_file(kept.root() / "earlier.csv", history_csv({{earlier, 13, wrong_letter(13)}}));
+  write_file(afresh.root() / "all.csv", history_csv({{earlier, 13, wrong_letter(13)},
+                                                     {later, 13, right_letter(13)},
+                                                     {later, 14, right_letter(14)}}));
+  ASSERT_EQ(run_command({"--import", (kept.root() / "later.csv").string()}, kept_at).status, 0);
+  const std::string only_later = run_command({"--progress"}, kept_at).out;
+  EXPECT_EQ(run_command({"--progress"}, kept_at).out, only_later);
+  ASSERT_EQ(run_command({"--import", (kept.root() / "earlier.csv").string()}, kept_at).status, 0);
+  ASSERT_EQ(run_command({"--import", (afresh.root() / "all.csv").string()}, afresh_at).status, 0);
+  const std::string whole = run_command({"--progress"}, afresh_at).out;
+  EXPECT_NE(whole, only_later);
+  EXPECT_EQ(run_command({"--progress"}, kept_at).out, whole);
+  EXPECT_EQ(run_command({"--progress"}, kept_at).out, whole);
 }
 
 }  // namespace neurodrill
