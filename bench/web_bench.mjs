@@ -82,6 +82,78 @@ async function navigationToTitle(browser, runs) {
   return times;
 }
 
+// A study history of 100,000 answers over the last two years, each stored on its own as the page
+// stores an answer.
+async function storeHistory(page, count) {
+  await page.evaluate((total) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('neurodrill', 1);
+    opening.onupgradeneeded = () => {
+      opening.result.createObjectStore('answers', { keyPath: ['answered_at', 'question'] });
+    };
+    opening.onsuccess = () => {
+      const store = opening.result.transaction('answers', 'readwrite').objectStore('answers');
+      const start = Date.now() - 730 * 86400000;
+      for (let i = 0; i < total; ++i) {
+        const question = 1 + (i * 37) % 142;
+        store.add({ answered_at: start + i * 630000, question, chosen: 'ABCDE'[i % 5],
+          right: 'ABCDE'[(i * 7) % 5], kind: 1 + i % 4, took_ms: 800 + i % 5000 });
+      }
+      store.transaction.oncomplete = () => { opening.result.close(); resolve(); };
+      store.transaction.onerror = () => reject(store.transaction.error);
+    };
+  }), count);
+}
+
+// With the history kept: navigation to the title painted and to the history loaded (the page
+// marks both), and a press of "Practice what is due" to the next frame after its first question.
+async function withHistory(browser, runs) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  // The frame that follows the title's drawing, before the history is loaded after it.
+  await context.addInitScript(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'neurodrill-title') {
+        requestAnimationFrame((frame) => { window.titleFrame = frame; });
+      }
+      return mark(name, ...rest);
+    };
+  });
+  const setup = await context.newPage();
+  await setup.goto(url);
+  await setup.evaluate(() => localStorage.setItem('neurodrill.study', 'on'));
+  await storeHistory(setup, 100000);
+  // A first visit packs the answers into chunks, as the page does after every few hundred.
+  await setup.reload();
+  await setup.waitForSelector('#study-tools:not([hidden])');
+  await setup.waitForTimeout(3000);
+  await setup.close();
+  const title = [];
+  const loaded = [];
+  const due = [];
+  for (let i = 0; i < runs; ++i) {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('#study-tools:not([hidden])');
+    const [drawn, history] = await page.evaluate(() => [
+      Math.max(window.titleFrame, performance.getEntriesByName('neurodrill-title')[0].startTime),
+      performance.getEntriesByName('neurodrill-history')[0].startTime]);
+    title.push(drawn);
+    loaded.push(history);
+    due.push(await page.evaluate(() => new Promise((resolve) => {
+      const start = performance.now();
+      document.getElementById('study-due').click();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - start);
+        channel.port2.postMessage(0);
+      });
+    })));
+    await page.close();
+  }
+  await context.close();
+  return { title, loaded, due };
+}
+
 // Main-thread task time over 5 s at the title, with the cursor blinking.
 async function idleMainThread(browser) {
   const { page, close } = await open(browser, { url });
@@ -102,6 +174,7 @@ const { latencies, handling, onTime } = await quizKeyToFrame(browser, 400);
 const floor = await floorKeyToFrame(browser, 400);
 const navigations = await navigationToTitle(browser, 15);
 const idle = await idleMainThread(browser);
+const studied = await withHistory(browser, 9);
 await browser.close();
 const page = readFileSync(releasePage);
 const raw = page.length / 1024;
@@ -124,6 +197,12 @@ const figures = [
   ['web: navigation to the title painted, median of 15', navigation, 'ms', '-', 0, 'under 200 ms',
     navigation < 200],
   ['web: main-thread time over 5 s at the title', idle, 'ms', '-', 0, 'under 50 ms', idle < 50],
+  ['web: navigation to the title, 100,000 answers kept, median of 9',
+    percentile(studied.title, 0.5), 'ms', '-', 0, 'under 200 ms', percentile(studied.title, 0.5) < 200],
+  ['web: navigation to the history loaded, 100,000 answers, median', percentile(studied.loaded, 0.5),
+    'ms', '-', 0, '-', true],
+  ['web: Practice what is due to its first question, median of 9', percentile(studied.due, 0.5),
+    'ms', '-', 0, 'under 50 ms', percentile(studied.due, 0.5) < 50],
   ['web: size of neurodrill.html, explanations included', raw, 'KiB', '-', 0, 'under 256 KB',
     raw * 1024 < 256000],
   ['web: size of neurodrill.html gzipped', gzipped, 'KiB', '-', 0, 'under 100 KB',

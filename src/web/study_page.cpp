@@ -12,28 +12,19 @@ namespace {
 
 constexpr int new_per_day = 20;
 
-// A number from the page within [low, high]; low when it is no number.
-double within(double value, double low, double high) {
-  return value >= low ? std::min(value, high) : low;
-}
-
-// What the page hands over is kept to the ranges of the fields; a question outside the bank
-// stays 0, which the memory ignores.
+// What the page hands over is taken as it stands, but for a time that is no number; a question
+// outside the bank is ignored by the memory.
 Answer answer_of(const PageAnswer& given) {
-  Answer answer;
-  answer.answered_at = static_cast<Millis>(within(given.answered_at, -1e15, 1e15));
-  answer.question = static_cast<QuestionNumber>(within(given.question, 0, bank_size));
-  answer.chosen = static_cast<char>(within(given.chosen, 0, 127));
-  answer.right = static_cast<char>(within(given.right, 0, 127));
-  answer.kind = static_cast<RunKind>(within(given.kind, 0, 255));
-  answer.took_ms = static_cast<std::uint32_t>(within(given.took_ms, 0, 4e9));
-  return answer;
+  const double at = given.answered_at >= -1e15 ? std::min(given.answered_at, 1e15) : 0;
+  return {static_cast<Millis>(at),          static_cast<QuestionNumber>(given.question),
+          static_cast<char>(given.chosen),  static_cast<char>(given.right),
+          static_cast<RunKind>(given.kind), given.took_ms};
 }
 
 PageAnswer page_answer(const Answer& answer) {
-  return {static_cast<double>(answer.answered_at), static_cast<double>(answer.question),
-          static_cast<double>(answer.chosen),      static_cast<double>(answer.right),
-          static_cast<double>(answer.kind),        static_cast<double>(answer.took_ms)};
+  return {static_cast<double>(answer.answered_at),    answer.took_ms,
+          static_cast<std::uint8_t>(answer.question), static_cast<std::uint8_t>(answer.chosen),
+          static_cast<std::uint8_t>(answer.right),    static_cast<std::uint8_t>(answer.kind)};
 }
 
 void write_figures(JsonText& json, const SubjectProgress& figures) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "study/csv.hpp"
 #include "study/memory.hpp"
@@ -9,16 +10,17 @@
 
 namespace neurodrill {
 
-// An answer as the page hands it over and takes it back, every field a number: the letters as
-// their character codes, the kind as RunKind's number.
+// An answer as the page stores it and hands it over, 16 bytes little-endian: the time, the
+// milliseconds taken, the question, the letters as their codes and the kind as RunKind's number.
 struct PageAnswer {
   double answered_at;
-  double question;
-  double chosen;
-  double right;
-  double kind;
-  double took_ms;
+  std::uint32_t took_ms;
+  std::uint8_t question;
+  std::uint8_t chosen;
+  std::uint8_t right;
+  std::uint8_t kind;
 };
+static_assert(sizeof(PageAnswer) == 16);
 
 // The page's study history, in a module instance of its own that lives as long as the page: the
 // memory replayed from the stored answers, and the buffers through which answers and CSV pass.

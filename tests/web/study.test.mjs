@@ -104,15 +104,9 @@ async function exported(page) {
   return (await readFile(await download.path(), 'utf8')).split('\r\n').filter((line) => line);
 }
 
-async function storedAnswers(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('neurodrill');
-    opening.onsuccess = () => {
-      const reading = opening.result.transaction('answers').objectStore('answers').getAll();
-      reading.onsuccess = () => resolve(reading.result);
-      reading.onerror = () => reject(reading.error);
-    };
-  }));
+// The answers the history holds, as the exported file gives them: question, chosen, right, kind.
+async function keptAnswers(page) {
+  return (await exported(page)).slice(1).map((line) => line.split(',').slice(1, 5));
 }
 
 test('with the history off, a run stores nothing and shows no study controls', async () => {
@@ -150,8 +144,8 @@ test('turned on, every answer is kept across a reload and shows in the progress'
   assert.equal(await region.getByRole('listitem').count(), 7);
   assert.equal(await button(page, /Retry missed/).textContent(), 'Retry missed (1)');
   assert.equal(await button(page, /Practice what is due/).textContent(), 'Practice what is due (18)');
-  assert.deepEqual((await storedAnswers(page)).map((a) => [a.question, a.chosen, a.right, a.kind]),
-    [[1, q1.key, q1.key, 2], [2, wrongLetter(q2.key), q2.key, 2]]);
+  assert.deepEqual(await keptAnswers(page),
+    [['1', q1.key, q1.key, 'subject'], ['2', wrongLetter(q2.key), q2.key, 'subject']]);
   assert.deepEqual(log.errors, []);
   await close();
 });
@@ -170,8 +164,10 @@ test('Practice what is due puts the due questions lowest recall first, then new 
   // Three new questions answered today leave seventeen for today.
   await page.waitForSelector('#study-due:has-text("(17)")');
   assert.equal(await button(page, /Retry missed/).textContent(), 'Retry missed (1)');
-  const kinds = (await storedAnswers(page)).slice(3).map((a) => a.kind);
-  assert.deepEqual(kinds, [3, 3, 3, 3, 3, 3]);
+  await page.reload();
+  await ready(page);
+  const kinds = (await keptAnswers(page)).slice(3).map(([, , , kind]) => kind);
+  assert.deepEqual(kinds, ['due', 'due', 'due', 'due', 'due', 'due']);
   assert.deepEqual(log.errors, []);
   await close();
 });
@@ -213,7 +209,10 @@ test('Export history downloads every answer as CSV, oldest first', async () => {
   // The same file imported again adds nothing.
   await importCsv(page, lines.join('\r\n'));
   await page.waitForSelector('#study-status:has-text("Imported 0 answers")');
-  assert.equal((await storedAnswers(page)).length, 4);
+  assert.equal((await keptAnswers(page)).length, 4);
+  await page.reload();
+  await ready(page);
+  assert.deepEqual(await exported(page), lines);
   assert.deepEqual(log.errors, []);
   await close();
 });
@@ -238,7 +237,7 @@ test('an import with a bad row is refused whole, in an alert naming its line and
     const said = await alert.textContent();
     assert.match(said, new RegExp(`line ${line} of old\\.csv`));
     assert.match(said, fault);
-    assert.deepEqual(await storedAnswers(page), []);
+    assert.deepEqual(await keptAnswers(page), []);
     assert.equal(await page.isVisible('#progress'), false);
   }
   await importCsv(page, good);
@@ -256,13 +255,14 @@ test('Forget my history empties it after a confirmation, and only then', async (
     page.once('dialog', (dialog) => (accept ? dialog.accept() : dialog.dismiss()));
     await button(page, 'Forget my history').click();
     await page.waitForTimeout(200);
-    assert.equal((await storedAnswers(page)).length, accept ? 0 : 3);
+    assert.equal((await keptAnswers(page)).length, accept ? 0 : 3);
     assert.equal(await page.isVisible('#progress'), !accept);
   }
   assert.equal(await button(page, /Retry missed/).textContent(), 'Retry missed (0)');
   await page.reload();
   await ready(page);
   assert.equal(await page.isVisible('#progress'), false);
+  assert.deepEqual(await keptAnswers(page), []);
   assert.deepEqual(log.errors, []);
   await close();
 });
@@ -277,9 +277,10 @@ test('two tabs answering at once keep every answer of both', async () => {
   }
   await page.waitForSelector('#study-due:has-text("(8)")');
   await second.waitForSelector('#study-due:has-text("(8)")');
-  const stored = await storedAnswers(page);
-  assert.equal(stored.length, 12);
-  assert.deepEqual(stored.map((a) => a.question).sort((a, b) => a - b),
+  await page.reload();
+  await ready(page);
+  const kept = await keptAnswers(page);
+  assert.deepEqual(kept.map(([question]) => Number(question)).sort((a, b) => a - b),
     [1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18]);
   const region = second.getByRole('region', { name: 'Progress' });
   assert.match(await region.getByRole('row', { name: /^All subjects/ }).textContent(), /12 of 142/);

@@ -19,9 +19,9 @@ struct Imported {
 };
 
 Answer answer_of_page(const PageAnswer& a) {
-  return {static_cast<Millis>(a.answered_at), static_cast<QuestionNumber>(a.question),
+  return {static_cast<Millis>(a.answered_at), a.question,
           static_cast<char>(a.chosen),        static_cast<char>(a.right),
-          static_cast<RunKind>(a.kind),       static_cast<std::uint32_t>(a.took_ms)};
+          static_cast<RunKind>(a.kind),       a.took_ms};
 }
 
 // As the page feeds a file: each piece written after the bytes kept from the last, at most
@@ -160,9 +160,10 @@ TEST_F(StudyPage, ExportedRowsReadBackAsTheirAnswers) {
     for (std::size_t i = 0; i < count; ++i) {
       const Answer a = answer(static_cast<int>(from + i));
       given.push_back(a);
-      study->answers[i] = {static_cast<double>(a.answered_at), static_cast<double>(a.question),
-                           static_cast<double>(a.chosen),      static_cast<double>(a.right),
-                           static_cast<double>(a.kind),        static_cast<double>(a.took_ms)};
+      study->answers[i] = {
+          static_cast<double>(a.answered_at),    a.took_ms,
+          static_cast<std::uint8_t>(a.question), static_cast<std::uint8_t>(a.chosen),
+          static_cast<std::uint8_t>(a.right),    static_cast<std::uint8_t>(a.kind)};
     }
     file.append(study->text.data(), export_rows(*study, count, from == 0));
   }
