@@ -136,6 +136,17 @@ test('after a click on the checkbox the keys go to the quiz; reached with Tab, S
   await close();
 });
 
+test('after a click on a study control Space goes to the quiz', async () => {
+  const { page, log, close } = await open(browser);
+  await type(page, ['s', 'e', 'c']);
+  await page.click('#study-keep');
+  await type(page, [' ']);
+  assert.equal(await page.isChecked('#study-keep'), true, 'Space went to the quiz, not the checkbox');
+  assert.equal(await heading(page), 'Embryology', 'the next question');
+  assert.deepEqual(log.errors, []);
+  await close();
+});
+
 test('a key that bounces after the answer leaves the verdict up; the next press goes on', async () => {
   for (const second of ['c', ' ', 'q']) {
     const { page, log, close } = await open(browser);
