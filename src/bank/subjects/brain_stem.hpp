@@ -141,10 +141,11 @@ inline constexpr QuestionRecord brain_stem[] = {
         "            left limbs, and weakness of the right tongue muscles",
         "         D. Right hemiparesis alone, with normal sensation and tongue",
         "         E. Vertigo and nystagmus, with normal strength and sensation">
-        .because<"The lesion takes the pyramid and the medial lemniscus, which both "
-                 "serve the opposite half of the body, and the hypoglossal fibers, "
-                 "which run out beside the pyramid to the tongue of the same side. "
-                 "Vertigo and nystagmus with normal strength would point to damage "
+        .because<"The infarct takes the left pyramid and medial lemniscus, which serve the "
+                 "opposite half of the body, and the left hypoglossal fibers, which run out "
+                 "beside the pyramid to the tongue of their own side: hence weakness and loss "
+                 "of position and vibration sense in the right limbs, with a weak left half of "
+                 "the tongue. Vertigo and nystagmus with normal strength would point to damage "
                  "farther out, sparing the pyramid.">(),
     // 42
     question<'E',

@@ -101,10 +101,10 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          C. L3 to S1",
         "          D. S2 to S4",
         "          E. C3 to C5">
-        .because<"Sympathetic preganglionic neurons form the intermediolateral cell "
-                 "column, the lateral horn, which is present only in the thoracic "
-                 "and upper lumbar segments. The preganglionic parasympathetic "
-                 "neurons of the cord lie in S2 to S4.">(),
+        .because<"Sympathetic preganglionic neurons form the intermediolateral cell column, "
+                 "the lateral horn, which is present only from T1 to L2, in the thoracic and "
+                 "upper lumbar segments. The preganglionic parasympathetic neurons of the cord "
+                 "lie in S2 to S4.">(),
     // 27
     question<'B',
         "    In an adult, a fracture of the C5 vertebral body crushes the spinal cord",
