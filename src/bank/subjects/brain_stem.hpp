@@ -192,11 +192,12 @@ inline constexpr QuestionRecord brain_stem[] = {
         "      E. Right labyrinthine artery alone">
         .because<"The anterior inferior cerebellar artery feeds the lateral part of "
                  "the caudal pons, with the facial nucleus, the middle cerebellar "
-                 "peduncle and the front of the cerebellum, and it usually gives off "
-                 "the labyrinthine artery; so its loss deafens the ear, weakens the "
-                 "face and makes the limbs clumsy on its own side. The posterior "
-                 "inferior cerebellar artery spares hearing and the face, and the "
-                 "labyrinthine artery alone would spare face and limbs.">(),
+                 "peduncle and the front of the cerebellum's underside, and it usually "
+                 "gives off the labyrinthine artery; so its loss deafens the ear, "
+                 "weakens the face and makes the limbs clumsy on its own side. The "
+                 "posterior inferior cerebellar artery spares hearing and facial "
+                 "strength, and the labyrinthine artery alone would spare face and "
+                 "limbs.">(),
     // 45
     question<'D',
         "     Which function depends most directly on the ascending projections of",

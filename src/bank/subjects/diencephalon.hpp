@@ -139,8 +139,8 @@ inline constexpr QuestionRecord diencephalon[] = {
         "        D. neurons of the suprachiasmatic nucleus",
         "        E. dopamine neurons of the ventral tegmental area">
         .because<"Narcolepsy with cataplexy follows the loss of the orexin neurons of "
-                 "the lateral hypothalamus, often from an immune attack. Orexin holds "
-                 "the brain steadily awake and keeps back the sleep of rapid eye "
+                 "the lateral hypothalamus, probably from an immune attack. Orexin "
+                 "holds the brain steadily awake and keeps back the sleep of rapid eye "
                  "movements, so without it the patient drops into sleep by day, and "
                  "the muscle limpness of that sleep breaks into waking at a laugh or a "
                  "fright. Loss of the histamine neurons would also dull waking, but "

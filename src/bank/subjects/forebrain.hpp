@@ -43,17 +43,17 @@ inline constexpr QuestionRecord forebrain[] = {
         "     day, yet strength, speech and memory are intact. Where is the damage?",
         "",
         "       A. Angular gyrus of the left hemisphere",
-        "       B. Postcentral gyrus on both sides",
+        "       B. Superior parietal lobule on both sides",
         "       C. Orbital and dorsolateral prefrontal cortex",
         "       D. Premotor cortex and supplementary motor area",
-        "       E. Visual cortex of both occipital lobes">
+        "       E. Precentral gyrus on both sides">
         .because<"The prefrontal cortex sets goals, plans and weighs conduct against "
                  "its likely results, and its orbital part holds back impulses and "
-                 "tunes behavior to other people. Damage there, common in head "
-                 "injuries because the frontal poles strike the skull, changes the "
-                 "personality while movement, speech and memory are kept. Premotor and "
-                 "supplementary motor damage would instead disturb the making of "
-                 "movements.">(),
+                 "tunes behavior to other people. Head injuries often bruise it, as "
+                 "the frontal lobes scrape over the rough floor of the skull, and the "
+                 "personality changes while movement, speech and memory are kept. "
+                 "Premotor and supplementary motor damage would instead disturb the "
+                 "making of movements.">(),
     // 60
     question<'C',
         "    Which pairing of a neocortical layer with its feature is correct?",

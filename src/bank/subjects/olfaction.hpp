@@ -130,11 +130,11 @@ inline constexpr QuestionRecord olfaction[] = {
         "        D. loss of smell through the right nostril only",
         "        E. loss of smell and of taste on the right side">
         .because<"Receptor neurons of each nasal cavity send their axons only to the "
-                 "bulb of their own side, and the path stays mainly on that side up to "
-                 "the olfactory cortex, so losing one bulb takes smell from its own "
-                 "nostril alone. The other nostril still serves, so the loss may go "
-                 "unnoticed until each side is tested with the other closed. Taste "
-                 "travels in other nerves and is kept.">(),
+                 "bulb of their own side, so losing one bulb takes smell from its own "
+                 "nostril alone, whatever links the two sides farther on. The other "
+                 "nostril still serves, so the loss may go unnoticed until each side "
+                 "is tested with the other closed. Taste travels in other nerves and "
+                 "is kept.">(),
 };
 // clang-format on
 

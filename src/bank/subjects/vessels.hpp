@@ -16,13 +16,13 @@ inline constexpr QuestionRecord vessels[] = {
         "          C. loss of all feeling on the opposite side of the body",
         "          D. weakness of the opposite face, arm and leg, with feeling kept",
         "          E. a dilated pupil and a drooping eyelid on the same side">
-        .because<"A lenticulostriate artery is a thin end artery that climbs from the "
-                 "middle cerebral artery into the basal ganglia and the internal "
-                 "capsule, and its blockage leaves a small deep infarct, a lacune. In "
-                 "the capsule the motor fibers for the face, arm and leg run packed "
-                 "together, so one lacune there weakens the whole opposite side while "
-                 "feeling is kept. Loss of all feeling alone comes instead from a "
-                 "lacune in the thalamus, fed by other small arteries.">(),
+        .because<"Most lenticulostriate arteries are thin end arteries that climb from "
+                 "the middle cerebral artery into the basal ganglia and the internal "
+                 "capsule, and the blockage of one leaves a small deep infarct, a "
+                 "lacune. In the capsule the motor fibers for the face, arm and leg "
+                 "run packed together, so one lacune there weakens the whole opposite "
+                 "side while feeling is kept. Loss of all feeling alone comes instead "
+                 "from a lacune in the thalamus, fed by other small arteries.">(),
     // 128
     question<'B',
         "      A stroke causes weakness and sensory loss in the right leg and foot,",
