@@ -6,11 +6,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +27,7 @@
 #include "quiz/title_menu.hpp"
 #include "scripted_platform.hpp"
 #include "study/csv.hpp"
+#include "terminal/history_path.hpp"
 #include "terminal/history_store.hpp"
 
 namespace neurodrill {
@@ -293,43 +299,136 @@ std::vector<std::pair<int, double>> practice_cost() {
   return cost;
 }
 
-// A study history of this many answers in a home of its own, made by an import of generated
-// rows over 200 days that ended a month ago, so that questions are due; removed at the end.
+Millis wall_clock_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The questions of one sitting of the given kind, in the order they are put.
+std::vector<QuestionNumber> sitting_questions(RunKind kind, std::mt19937& random,
+                                              const std::array<Millis, bank_size + 1>& last_met,
+                                              const std::array<bool, bank_size + 1>& latest_wrong) {
+  const auto below = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
+  std::vector<QuestionNumber> questions;
+  if (kind == RunKind::missed) {
+    for (QuestionNumber q = 1; q <= bank_size; ++q) {
+      if (latest_wrong[q]) {
+        questions.push_back(q);
+      }
+    }
+    return questions;
+  }
+  if (kind == RunKind::subject) {
+    for (int subjects = 1 + below(3); subjects > 0; --subjects) {
+      const SubjectEntry& subject = subject_table[static_cast<std::size_t>(below(14))];
+      for (QuestionNumber q = subject.first_question; q <= subject.last_question; ++q) {
+        questions.push_back(q);
+      }
+    }
+    return questions;
+  }
+  for (int length = 30 + below(41); length > 0; --length) {
+    auto q = static_cast<QuestionNumber>(1 + below(bank_size));
+    // A due run favours what was met longest ago: the oldest of a few drawn.
+    for (int draw = kind == RunKind::due ? 4 : 0; draw > 0; --draw) {
+      const auto other = static_cast<QuestionNumber>(1 + below(bank_size));
+      q = last_met[other] < last_met[q] ? other : q;
+    }
+    questions.push_back(q);
+  }
+  return questions;
+}
+
+// A student's answers, oldest first, the last an hour or more before now: two to five sittings
+// on six days of seven, each a random practice, some subjects, the due or the missed questions;
+// a question is answered right more often each time it is met. The same on every run.
+std::vector<Answer> generated_answers(int count, Millis now) {
+  std::mt19937 random(20270104);
+  const auto below = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
+  std::array<double, bank_size + 1> first_miss_chance{};
+  std::array<int, bank_size + 1> times_met{};
+  std::array<Millis, bank_size + 1> last_met{};
+  std::array<bool, bank_size + 1> latest_wrong{};
+  for (double& chance : first_miss_chance) {
+    chance = 0.2 + 0.5 * below(1000) / 1000.0;
+  }
+  constexpr RunKind kinds[] = {RunKind::random, RunKind::random, RunKind::subject, RunKind::subject,
+                               RunKind::due,    RunKind::due,    RunKind::due,     RunKind::missed};
+  std::vector<Answer> answers;
+  answers.reserve(static_cast<std::size_t>(count));
+  for (Millis day = millis_per_day; static_cast<int>(answers.size()) < count;
+       day += millis_per_day) {
+    if (below(7) == 0) {
+      continue;
+    }
+    for (int sitting = 0, sittings = 2 + below(4);
+         sitting < sittings && static_cast<int>(answers.size()) < count; ++sitting) {
+      Millis at = day + (7 + 3 * sitting + below(2)) * 3'600'000LL + below(3'600'000);
+      const RunKind kind = kinds[below(8)];
+      for (const QuestionNumber q : sitting_questions(kind, random, last_met, latest_wrong)) {
+        const char right = question_at(q).answer_letter;
+        const double miss = std::max(0.05, first_miss_chance[q] * std::pow(0.95, times_met[q]));
+        const bool wrong = below(10000) < miss * 10000;
+        const auto chosen =
+            static_cast<char>(wrong ? 'A' + (right - 'A' + 1 + below(4)) % 5 : right);
+        const auto took = static_cast<std::uint32_t>(3000 + below(40000));
+        at += took;
+        answers.push_back({at, q, chosen, right, kind, took});
+        at += 1500 + below(8000);  // the feedback read
+        ++times_met[q];
+        last_met[q] = at;
+        latest_wrong[q] = wrong;
+        if (static_cast<int>(answers.size()) == count) {
+          break;
+        }
+      }
+    }
+  }
+  const Millis shift =
+      (now - 3'600'000 - answers.back().answered_at) / millis_per_day * millis_per_day;
+  for (Answer& answer : answers) {
+    answer.answered_at += shift;
+  }
+  return answers;
+}
+
+// A home of its own, its study history made by the program's import of the answers as CSV;
+// removed at the end.
 class StudyHome {
  public:
-  explicit StudyHome(int answers) {
+  explicit StudyHome(const std::vector<Answer>& answers) {
     char pattern[] = "/tmp/neurodrill-bench-XXXXXX";
-    root_ = mkdtemp(pattern);
-    std::filesystem::create_directories(root_ + "/data");
-    const std::string csv = root_ + "/history.csv";
-    std::ofstream out(csv, std::ios::binary);
-    out << "answered_at,question,chosen,right\r\n";
-    const Millis now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const Millis start = now - 230 * millis_per_day;
-    const Millis step = 200 * millis_per_day / answers;
-    for (int i = 0; i < answers; ++i) {
-      const auto q = static_cast<QuestionNumber>(1 + (i * 7919) % bank_size);
-      const char right = question_at(q).answer_letter;
-      const char chosen = i % 4 == 0 ? static_cast<char>('A' + (right - 'A' + 1) % 5) : right;
-      out << format_iso_time(start + i * step).view() << ',' << q << ',' << chosen << ',' << right
-          << "\r\n";
+    if (mkdtemp(pattern) == nullptr) {
+      std::perror("neurodrill_bench: mkdtemp");
+      std::exit(1);
     }
-    out.close();
-    run({"--import", csv});
+    root_ = pattern;
+    const std::string csv = root_ + "/history.csv";
+    {
+      std::ofstream out(csv, std::ios::binary);
+      out << history_csv_header;
+      for (const Answer& answer : answers) {
+        out << format_history_row(answer).view();
+      }
+    }
+    double ms = 0;
+    imported_ = run({"--import", csv}, ms) == 0;
+    std::filesystem::remove(csv);
   }
   ~StudyHome() { std::filesystem::remove_all(root_); }
   StudyHome(const StudyHome&) = delete;
   StudyHome& operator=(const StudyHome&) = delete;
 
+  bool imported() const { return imported_; }
   std::vector<std::pair<std::string, std::string>> environment() const {
     return {{"HOME", root_}, {"XDG_DATA_HOME", root_ + "/data"}};
   }
-  std::string history() const { return root_ + "/data/neurodrill/history.sqlite"; }
+  std::string folder() const { return root_ + "/data/neurodrill"; }
 
-  // Runs the program without a terminal, its output thrown away; the milliseconds it took.
-  double run(const std::vector<std::string>& arguments) const {
+  // Runs the program without a terminal, its output thrown away: its exit status (-1 when it
+  // did not exit) and the milliseconds from its start to its end.
+  int run(const std::vector<std::string>& arguments, double& ms) const {
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -347,25 +446,177 @@ class StudyHome {
       execv(NEURODRILL_BINARY, argv.data());
       _exit(127);
     }
-    waitpid(child, nullptr, 0);
-    return microseconds_since(start) / 1000.0;
+    int status = 0;
+    waitpid(child, &status, 0);
+    ms = microseconds_since(start) / 1000.0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
  private:
   std::string root_;
+  bool imported_ = false;
 };
 
-// From the start until the first screen is written and the program waits, over this many runs.
-std::vector<double> study_start_ms(const StudyHome& home, const char* option, int runs) {
+// The path that the program finds in this home.
+HistoryPath history_path_in(const StudyHome& home) {
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before != nullptr ? before : "";
+  setenv("XDG_DATA_HOME", home.environment()[1].second.c_str(), 1);
+  const HistoryPath path = find_history_path();
+  if (before != nullptr) {
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  return path;
+}
+
+long answers_in(const StudyHome& home) {
+  sqlite3* db = nullptr;
+  long count = -1;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_open_v2(history_path_in(home).file.data(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM answer", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    count = static_cast<long>(sqlite3_column_int64(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return count;
+}
+
+double folder_megabytes(const std::string& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    bytes += entry.is_regular_file() ? entry.file_size() : 0;
+  }
+  return static_cast<double>(bytes) / 1e6;
+}
+
+// From each of this many starts until the first screen is written and the program waits for
+// a key, in order; cut short when a run ends or shows nothing within 10 s.
+std::vector<double> first_screen_ms(const PtySession::Options& options, int runs) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     const auto start = Clock::now();
-    PtySession terminal({.arguments = {option}, .environment = home.environment()});
-    while (!terminal.idle_now() && microseconds_since(start) < 5e6) {
+    PtySession terminal(options);
+    while (!terminal.idle_now()) {
+      if (Clock::now() - start > std::chrono::seconds(10)) {
+        return times;
+      }
     }
     times.push_back(microseconds_since(start) / 1000.0);
   }
   return times;
+}
+
+// SQLite's own allocations, counted through the allocator it is given, beside operator new's.
+std::atomic<bool> counting_sqlite{false};
+std::atomic<long> sqlite_allocations{0};
+sqlite3_mem_methods sqlite_memory{};
+
+void* counted_malloc(int size) {
+  sqlite_allocations += counting_sqlite ? 1 : 0;
+  return sqlite_memory.xMalloc(size);
+}
+
+void* counted_realloc(void* memory, int size) {
+  sqlite_allocations += counting_sqlite ? 1 : 0;
+  return sqlite_memory.xRealloc(memory, size);
+}
+
+// Before SQLite's first use in this process.
+bool count_sqlite_allocations() {
+  if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &sqlite_memory) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_mem_methods counted = sqlite_memory;
+  counted.xMalloc = counted_malloc;
+  counted.xRealloc = counted_realloc;
+  return sqlite3_config(SQLITE_CONFIG_MALLOC, &counted) == SQLITE_OK;
+}
+
+// The quiz on scripted keys, each answer kept in the history once its feedback screen is
+// shown, as the study run keeps them, and the time each keeping took.
+class KeepingPlatform final : public Platform, public MeaningSink {
+ public:
+  KeepingPlatform(testing::ScriptedPlatform& scripted, History& history, int answers)
+      : scripted_(scripted), history_(history) {
+    keep_us.reserve(static_cast<std::size_t>(answers) + 1);
+  }
+
+  std::optional<KeyCode> take_key() override { return scripted_.take_key(); }
+  void sleep_until_key() override { scripted_.sleep_until_key(); }
+  std::uint32_t tick_count() override { return scripted_.tick_count(); }
+  void show(const Screen& screen) override {
+    scripted_.show(screen);
+    if (!pending_) {
+      return;
+    }
+    pending_ = false;
+    const auto start = Clock::now();
+    Reason why;
+    kept += keep_answer(history_, answer_, why) ? 1 : 0;
+    keep_us.push_back(microseconds_since(start));
+  }
+  [[noreturn]] void end_process(int status) override { scripted_.end_process(status); }
+  void tell(const ScreenMeaning& meaning) override {
+    scripted_.tell(meaning);
+    if (meaning.kind == ScreenKind::feedback) {
+      answer_ = {wall_clock_ms(), meaning.question, meaning.chosen,
+                 meaning.right,   meaning.run,      900};
+      pending_ = true;
+    }
+  }
+  bool explain_each_answer() override { return false; }
+
+  long kept = 0;
+  std::vector<double> keep_us;
+
+ private:
+  testing::ScriptedPlatform& scripted_;
+  History& history_;
+  Answer answer_;
+  bool pending_ = false;
+};
+
+struct Keeping {
+  double ours_per_answer = -1;  // through operator new: the quiz's and the store's
+  double sqlite_per_answer = -1;
+  double keep_p99_us = -1;
+};
+
+// A random practice of this many answers kept in the history: the heap allocations of the
+// quiz and of the store, SQLite's own included, after the history is opened.
+Keeping measure_keeping(const StudyHome& home, bool sqlite_counted, int answers) {
+  const HistoryPath where = history_path_in(home);
+  History history;
+  Reason why;
+  Keeping result;
+  if (!open_history_file(history, where, HistoryUse::write, why) || !history.writable) {
+    std::fprintf(stderr, "neurodrill_bench: %s\n", why.text.data());
+    return result;
+  }
+  testing::ScriptedPlatform scripted;
+  scripted.record_grids = false;
+  scripted.record_meanings = false;
+  script_practice(scripted, answers);
+  KeepingPlatform platform(scripted, history, answers);
+  Program program(platform, &platform);
+  sqlite_allocations = 0;
+  counting_sqlite = true;
+  testing::start_counting_allocations();
+  testing::run_scripted(program, run_quiz);
+  const long ours = testing::stop_counting_allocations();
+  counting_sqlite = false;
+  close_history(history);
+  if (platform.kept == answers && sqlite_counted) {
+    result.ours_per_answer = static_cast<double>(ours) / answers;
+    result.sqlite_per_answer = static_cast<double>(sqlite_allocations) / answers;
+  }
+  result.keep_p99_us = percentile(platform.keep_us, 0.99);
+  return result;
 }
 
 std::vector<double> study_answer_latencies(const StudyHome& home, int keys) {
@@ -380,76 +631,83 @@ std::vector<double> study_answer_latencies(const StudyHome& home, int keys) {
   return latencies;
 }
 
-// SQLite's own allocations, counted through its allocator, beside operator new's.
-long sqlite_allocations = 0;
-sqlite3_mem_methods sqlite_default_memory{};
-
-void* counted_malloc(int size) {
-  ++sqlite_allocations;
-  return sqlite_default_memory.xMalloc(size);
-}
-
-void* counted_realloc(void* memory, int size) {
-  ++sqlite_allocations;
-  return sqlite_default_memory.xRealloc(memory, size);
-}
-
-// Allocations for each answer kept, as the study run keeps them after each feedback.
-double allocations_per_answer(const StudyHome& home, int answers) {
-  sqlite3_config(SQLITE_CONFIG_GETMALLOC, &sqlite_default_memory);
-  sqlite3_mem_methods counted = sqlite_default_memory;
-  counted.xMalloc = counted_malloc;
-  counted.xRealloc = counted_realloc;
-  sqlite3_config(SQLITE_CONFIG_MALLOC, &counted);
-  for (const auto& [name, value] : home.environment()) {
-    setenv(name.c_str(), value.c_str(), 1);
-  }
-  const HistoryPath where = find_history_path();
-  History history;
-  Reason why;
-  open_history_file(history, where, HistoryUse::write, why);
-  Answer answer{0, 13, 'A', question_at(13).answer_letter, RunKind::random, 900};
-  answer.answered_at = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-  keep_answer(history, answer, why);  // the first one reads the schema in
-  sqlite_allocations = 0;
-  testing::start_counting_allocations();
-  for (int i = 0; i < answers; ++i) {
-    ++answer.answered_at;
-    keep_answer(history, answer, why);
-  }
-  const long total = testing::stop_counting_allocations() + sqlite_allocations;
-  close_history(history);
-  return static_cast<double>(total) / answers;
-}
-
-void add_study_figures(std::vector<Figure>& figures, double echo_p99) {
+void add_study_figures(std::vector<Figure>& figures, double echo_median, double echo_p99,
+                       double start_median) {
+  const bool sqlite_counted = count_sqlite_allocations();
   constexpr int history_answers = 100000;
-  const StudyHome home(history_answers);
-  const std::string answers = std::to_string(history_answers / 1000) + "k answers";
-  const double size_mib =
-      static_cast<double>(std::filesystem::file_size(home.history())) / (1024.0 * 1024.0);
-  figures.push_back({"study: history file of " + answers, size_mib, "MiB", "-", 0, "under 10 MiB",
-                     size_mib < 10});
-  const double answer_p99 = percentile(study_answer_latencies(home, 500), 0.99);
-  figures.push_back({"study: answer key with the history kept, 99th percentile", answer_p99, "us",
-                     "echo round trip, 99th percentile", echo_p99, "within 1000 us of the echo",
-                     answer_p99 <= echo_p99 + 1000});
-  for (const char* option : {"--study", "--due"}) {
-    const double median = percentile(study_start_ms(home, option, 30), 0.5);
+  const std::vector<Answer> answers = generated_answers(history_answers, wall_clock_ms());
+  const StudyHome home(answers);
+  if (!home.imported() || answers_in(home) != history_answers) {
+    std::fprintf(stderr, "neurodrill_bench: the generated history was not imported whole\n");
+    return;
+  }
+  const long days = (answers.back().answered_at - answers.front().answered_at) / millis_per_day;
+  const std::string history =
+      std::to_string(history_answers / 1000) + "k answers over " + std::to_string(days) + " days";
+
+  const double megabytes = folder_megabytes(home.folder());
+  figures.push_back({"study: the history's files, " + history, megabytes, "MB", "-", 0,
+                     "under 10 MB", megabytes < 10});
+
+  // The due run first, so that its first start is the first run since the import.
+  for (const char* option : {"--due", "--study"}) {
+    const std::vector<double> starts =
+        first_screen_ms({.arguments = {option}, .environment = home.environment()}, 30);
+    const bool shown = starts.size() == 30;
+    const double median = shown ? percentile(starts, 0.5) : -1;
     figures.push_back({std::string("study: ") + option + " start to the first screen, median of 30",
-                       median, "ms", answers + " in the history", 0, "under 10 ms", median < 10});
+                       median, "ms", "start-up without the history, median", start_median,
+                       "under 10 ms", shown && median < 10});
+    if (std::string_view(option) == "--due") {
+      const double first = shown ? starts.front() : -1;
+      figures.push_back({"study: --due, the first start after the import", first, "ms",
+                         "start-up without the history, median", start_median, "under 10 ms",
+                         shown && first < 10});
+    }
   }
-  std::vector<double> progress_times;
+
+  std::vector<double> progress_ms;
+  std::vector<double> version_ms;
+  bool progress_ran = true;
   for (int i = 0; i < 30; ++i) {
-    progress_times.push_back(home.run({"--progress"}));
+    double ms = 0;
+    progress_ran = home.run({"--progress"}, ms) == 0 && progress_ran;
+    progress_ms.push_back(ms);
+    home.run({"--version"}, ms);
+    version_ms.push_back(ms);
   }
-  const double progress_median = percentile(progress_times, 0.5);
+  const double progress_median = percentile(progress_ms, 0.5);
+  // Another home of the same answers, where no run has come since the import.
+  const StudyHome untouched(answers);
+  double first_progress = -1;
+  const bool first_ran = untouched.imported() && untouched.run({"--progress"}, first_progress) == 0;
   figures.push_back({"study: --progress, start to end, median of 30", progress_median, "ms",
-                     answers + " in the history", 0, "under 50 ms", progress_median < 50});
-  figures.push_back({"study: allocations for each answer kept (SQLite's and ours)",
-                     allocations_per_answer(home, 1000), "", "-", 0, "-", true});
+                     "--version, start to end, median", percentile(version_ms, 0.5), "under 50 ms",
+                     progress_ran && progress_median < 50});
+
+  figures.push_back({"study: --progress, the first run after the import", first_progress, "ms",
+                     "--version, start to end, median", percentile(version_ms, 0.5), "under 50 ms",
+                     first_ran && first_progress < 50});
+
+  const long before = answers_in(home);
+  const std::vector<double> latencies = study_answer_latencies(home, 500);
+  const bool all_kept = answers_in(home) - before == 500;
+  figures.push_back({"study: answer key, feedback painted and answer kept, median",
+                     percentile(latencies, 0.5), "us", "echo round trip, median", echo_median, "-",
+                     all_kept});
+  const double answer_p99 = percentile(latencies, 0.99);
+  figures.push_back({"study: answer key, feedback painted and answer kept, p99", answer_p99, "us",
+                     "echo round trip, 99th percentile", echo_p99, "within 1000 us of the echo",
+                     all_kept && answer_p99 <= echo_p99 + 1000});
+
+  const Keeping keeping = measure_keeping(home, sqlite_counted, 1000);
+  figures.push_back({"study: keeping one answer (its transaction), 99th percentile",
+                     keeping.keep_p99_us, "us", "-", 0, "-", keeping.keep_p99_us >= 0});
+  figures.push_back({"study: heap allocations an answer kept, by operator new",
+                     keeping.ours_per_answer, "", "-", 0, "reported",
+                     keeping.ours_per_answer >= 0});
+  figures.push_back({"study: SQLite's heap allocations an answer kept", keeping.sqlite_per_answer,
+                     "", "-", 0, "reported", keeping.sqlite_per_answer >= 0});
 }
 
 std::string json_escape(const std::string& text) {
@@ -545,7 +803,7 @@ int main(int argc, char** argv) {
   const long explained_heap = allocations_in_runs(true);
   figures.push_back({"explain mode: heap allocations during the runs (subject, 1000 random)",
                      static_cast<double>(explained_heap), "", "-", 0, "none", explained_heap == 0});
-  add_study_figures(figures, echo_p99);
+  add_study_figures(figures, echo_median, echo_p99, start_median);
   const auto cost = practice_cost();
   double cheapest = cost.front().second;
   double dearest = cost.front().second;

@@ -119,11 +119,6 @@ bool pragma_number(sqlite3* db, const char* sql, Number& value) {
   return found;
 }
 
-bool has_tables(sqlite3* db) {
-  std::uint32_t tables = 0;
-  return pragma_number(db, "SELECT count(*) FROM sqlite_master", tables) && tables > 0;
-}
-
 // The identity as SQLite reads it, with whatever the journal holds. An empty database, as a
 // first run cut short leaves, is a history of version 0.
 enum class Identity : std::uint8_t { current, older, unreadable, refused };
@@ -135,7 +130,13 @@ Identity read_identity(History& history, std::uint32_t& version, Reason& why) {
     say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
     return Identity::unreadable;
   }
-  if (application_id == 0 && version == 0 && !has_tables(history.db)) {
+  // Reading the schema finds a file whose first page is damaged.
+  std::uint32_t tables = 0;
+  if (!pragma_number(history.db, "SELECT count(*) FROM sqlite_master", tables)) {
+    say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
+    return Identity::unreadable;
+  }
+  if (application_id == 0 && version == 0 && tables == 0) {
     return Identity::older;
   }
   if (refuse_identity(application_id, version, history.path, why)) {
@@ -263,22 +264,22 @@ bool open_history_file(History& history, const HistoryPath& where, HistoryUse us
     say(why, "%s cannot be written", path);
     return history.db != nullptr || state == FileState::absent;
   }
-  const bool read_only = sqlite3_db_readonly(history.db, "main") == 1;
-  const Identity identity = read_only ? Identity::unreadable : migrate(history, why);
-  if (identity == Identity::refused) {
+  // A file that cannot be read is refused like a foreign one; one that cannot be written is
+  // read, and the run goes on without keeping its answers.
+  std::uint32_t version = 0;
+  const Identity found = read_identity(history, version, why);
+  if (found == Identity::refused || found == Identity::unreadable) {
     close_history(history);
     return false;
   }
-  if (read_only) {
-    Reason check;
-    std::uint32_t version = 0;
-    if (read_identity(history, version, check) == Identity::refused) {
-      why = check;
-      close_history(history);
-      return false;
-    }
+  if (sqlite3_db_readonly(history.db, "main") == 1) {
     say(why, "%s is read-only", path);
     return true;
+  }
+  const Identity identity = migrate(history, why);
+  if (identity == Identity::refused) {
+    close_history(history);
+    return false;
   }
   if (identity != Identity::current) {
     return true;

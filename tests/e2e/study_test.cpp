@@ -430,6 +430,16 @@ TEST(Study, AFileThatIsNoHistoryIsRefusedAndLeftAsItIs) {
        "is not a NEURODRILL history: it is not an SQLite database"},
       {"a short file", [](const fs::path& history) { write_file(history, "notes\n"); },
        "is not a NEURODRILL history: it is not an SQLite database"},
+      {"a damaged history",
+       [](const fs::path& history) {
+         run_sql(history,
+                 "PRAGMA application_id = 1313100364; PRAGMA user_version = 2;"
+                 "CREATE TABLE answer (x)");
+         std::fstream file(history, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(100);
+         file << std::string(900, '\x7F');
+       },
+       "cannot be read: database disk image is malformed"},
       {"another program's database",
        [](const fs::path& history) {
          run_sql(history, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
