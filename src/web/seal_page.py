@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the page's WebAssembly module, gzipped (by zopfli, the smallest), into a data block of
-its own, drops the lines of its scripts that are only a comment, and fills the page's
+its own, drops the comment lines and the indents of its scripts, and fills the page's
 Content-Security-Policy with the hashes of its own inline scripts and styles, so that it runs
 them and nothing else; the copyright and the fonts' licence go at its head, as a comment.
 
@@ -33,15 +33,19 @@ def gzipped(module):
 
 
 def without_comment_lines(page):
-    """Each inline script less its lines that hold only a // comment, outside template literals
-    and never one that could close a block comment."""
+    """Each inline script less its lines that hold only a // comment and the indents of the
+    others, outside template literals, and never a line that could close a block comment."""
     def strip(match):
         kept = []
         inside = False
         for line in match.group(1).split('\n'):
-            if inside or not line.lstrip().startswith('//') or '*/' in line:
+            if inside:
                 kept.append(line)
-                inside = inside != (line.count('`') % 2 == 1)
+            elif not line.lstrip().startswith('//') or '*/' in line:
+                kept.append(line.lstrip())
+            else:
+                continue
+            inside = inside != (line.count('`') % 2 == 1)
         return '<script>' + '\n'.join(kept) + '</script>'
     return re.sub(r'<script>(.*?)</script>', strip, page, flags=re.S)
 
