@@ -692,17 +692,17 @@ void add_study_figures(std::vector<Figure>& figures, double echo_median, double 
   const long before = answers_in(home);
   const std::vector<double> latencies = study_answer_latencies(home, 500);
   const bool all_kept = answers_in(home) - before == 500;
-  figures.push_back({"study: answer key, feedback painted and answer kept, median",
+  figures.push_back({"study: answer key (feedback painted, kept), median",
                      percentile(latencies, 0.5), "us", "echo round trip, median", echo_median, "-",
                      all_kept});
   const double answer_p99 = percentile(latencies, 0.99);
-  figures.push_back({"study: answer key, feedback painted and answer kept, p99", answer_p99, "us",
+  figures.push_back({"study: answer key (feedback painted, kept), p99", answer_p99, "us",
                      "echo round trip, 99th percentile", echo_p99, "within 1000 us of the echo",
                      all_kept && answer_p99 <= echo_p99 + 1000});
 
   const Keeping keeping = measure_keeping(home, sqlite_counted, 1000);
-  figures.push_back({"study: keeping one answer (its transaction), 99th percentile",
-                     keeping.keep_p99_us, "us", "-", 0, "-", keeping.keep_p99_us >= 0});
+  figures.push_back({"study: keeping one answer, its transaction, p99", keeping.keep_p99_us, "us",
+                     "-", 0, "-", keeping.keep_p99_us >= 0});
   figures.push_back({"study: heap allocations an answer kept, by operator new",
                      keeping.ours_per_answer, "", "-", 0, "reported",
                      keeping.ours_per_answer >= 0});
