@@ -130,7 +130,7 @@ void format_day(char* out, std::size_t size, const tm& day) {
   std::snprintf(out, size, "%s %d", weekday_names[day.tm_wday % 7], day.tm_mday);
 }
 
-void say_when_next_due(const Study& study) {
+void say_when_next_due(const Study& study, int new_per_day) {
   const Millis next = next_due(study.memory, study.now);
   std::fputs("Nothing is due now and no new question is left for today", stdout);
   if (next == 0) {
@@ -138,9 +138,12 @@ void say_when_next_due(const Study& study) {
     return;
   }
   const tm when = local_time(next);
-  std::printf("; the next question falls due on %s %d %s %d at %02d:%02d.\n",
+  std::printf("; the next question falls due on %s %d %s %d at %02d:%02d.",
               weekday_names[when.tm_wday % 7], when.tm_mday, month_names[when.tm_mon % 12],
               when.tm_year + 1900, when.tm_hour, when.tm_min);
+  const bool new_left =
+      progress(study.memory, study.now, study.day_start, study.schedule).total.seen < bank_size;
+  std::fputs(new_left && new_per_day > 0 ? " New questions come again tomorrow.\n" : "\n", stdout);
 }
 
 int finish_output(const char* what) {
@@ -159,7 +162,7 @@ int due(Study& study, const CommandLine& line) {
       due_run(study.memory, study.now, study.day_start, line.new_per_day, study.schedule);
   if (list.count == 0) {
     close_history(study.history);
-    say_when_next_due(study);
+    say_when_next_due(study, line.new_per_day);
     return finish_output("standard output");
   }
   study_run(study, line,
@@ -344,6 +347,11 @@ int import_history(Study& study, const CommandLine& line) {
   std::size_t added = 0;
   std::size_t present = 0;
   const bool merged = merge_file(study.history, text, added, present, why);
+  if (merged && added > 0) {
+    // Replayed once here, so that the next start need not replay the whole history.
+    Reason ignored;
+    replay_history(study.history, study.memory, study.schedule, ignored);
+  }
   close_history(study.history);
   if (!merged) {
     std::fprintf(stderr, "neurodrill: %s: %s; nothing was imported\n", line.file, why.text.data());

@@ -397,6 +397,12 @@ TEST(Study, OverSeveralDays) {
                                   "today; the next question falls due on "))
       << nothing_due.out;
   EXPECT_NE(nothing_due.out.find(" Jan 2027 at "), std::string::npos) << nothing_due.out;
+  EXPECT_TRUE(nothing_due.out.ends_with(".\n")) << nothing_due.out;
+  // Today's two new questions were asked: more come tomorrow.
+  const Finished new_tomorrow = run_command({"--due", "--new", "2"}, same_day);
+  EXPECT_EQ(new_tomorrow.status, 0);
+  EXPECT_TRUE(new_tomorrow.out.ends_with(". New questions come again tomorrow.\n"))
+      << new_tomorrow.out;
   EXPECT_EQ(read_history(home.history()).answers.size(), 20u);
 }
 
