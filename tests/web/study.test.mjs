@@ -317,3 +317,79 @@ test('storage that refuses leaves a note, and the quiz goes on', async () => {
     await close();
   }
 });
+
+test('Tab reaches the study controls, and Space on one acts on it', async () => {
+  const [q1, q2] = await introductionQuestions(2);
+  const { page, log, close } = await studying();
+  const focused = [];
+  for (let i = 0; i < 12 && focused.at(-1) !== 'Practice what is due (20)'; ++i) {
+    await page.keyboard.press('Tab');
+    focused.push(await page.evaluate(() => {
+      const control = document.activeElement;
+      return (control.labels?.[0] ?? control).textContent;
+    }));
+  }
+  assert.ok(focused.includes('Keep my study history on this device'), focused.join(' | '));
+  await type(page, [' ']);
+  assert.deepEqual(await readScreen(page), q1.screen);
+  // The run's own Space goes on from the feedback rather than starting the run again.
+  await type(page, ['a', ' ']);
+  assert.deepEqual(await readScreen(page), q2.screen);
+  await type(page, ['a', 'q']);
+  assert.equal(summaryFigures((await readScreen(page)).rows).answered, 2);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
+
+test('on a phone the study controls are in the flow of the page, large enough to tap', async () => {
+  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true };
+  const [q1] = await introductionQuestions(1);
+  const { page, log, close } = await studying({ contextOptions: phone });
+  await importCsv(page, historyCsv([[Date.now() - 3 * day, 1, wrongLetter(q1.key), q1.key]]));
+  await page.waitForSelector('#progress:not([hidden])');
+  const small = await page.evaluate(() => [...document.querySelectorAll(
+    '#study button, #study label')].map((control) => [control.textContent,
+    control.getBoundingClientRect()]).filter(([, box]) => box.height < 44 || box.width < 44 ||
+    box.left < 0 || box.right > window.innerWidth).map(([text]) => text));
+  assert.deepEqual(small, []);
+  await page.tap('#study-missed');
+  assert.deepEqual((await readScreen(page)).rows, q1.screen.rows);
+  assert.equal(await page.isVisible('#progress'), true);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
+
+test('every few hundred answers are packed together, none lost and in time order', async () => {
+  const { page, log, close } = await studying();
+  // 700 answers stored on their own, newest first, as tabs may leave them.
+  await page.evaluate(async (days) => {
+    const opening = indexedDB.open('neurodrill', 1);
+    await new Promise((resolve) => { opening.onsuccess = resolve; });
+    const store = opening.result.transaction('answers', 'readwrite').objectStore('answers');
+    for (let i = 0; i < 700; ++i) {
+      store.add({ answered_at: Date.now() - (i + 1) * days * 60000, question: 1 + (i % 142),
+        chosen: 'A', right: 'ABCDE'[i % 5], kind: 1, took_ms: i });
+    }
+    await new Promise((resolve) => { store.transaction.oncomplete = resolve; });
+    opening.result.close();
+  }, 1);
+  await page.reload();
+  await ready(page);
+  const first = await exported(page);
+  assert.equal(first.length, 701);
+  const times = first.slice(1).map((line) => Date.parse(line.split(',')[0]));
+  assert.deepEqual(times, [...times].sort((a, b) => a - b));
+  await page.waitForFunction(() => new Promise((resolve) => {
+    const opening = indexedDB.open('neurodrill', 1);
+    opening.onsuccess = () => {
+      const count = opening.result.transaction('answers').objectStore('answers').count();
+      count.onsuccess = () => { opening.result.close(); resolve(count.result === 0); };
+    };
+  }));
+  await page.reload();
+  await ready(page);
+  assert.deepEqual(await exported(page), first);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
