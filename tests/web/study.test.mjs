@@ -2,7 +2,9 @@
 // missed runs on the screen; export, import and forget; storage that refuses.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { launch, open, readScreen, summaryFigures, type } from './support.mjs';
 
 let browser;
@@ -390,6 +392,24 @@ test('every few hundred answers are packed together, none lost and in time order
   await page.reload();
   await ready(page);
   assert.deepEqual(await exported(page), first);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
+
+test('the progress reads as a region with its figures as a table, and axe finds nothing', async () => {
+  const { page, log, close } = await studying({ contextOptions: { bypassCSP: true } });
+  await seedWrongAnswers(page);
+  await importCsv(page, 'not a history\r\n', 'other.csv');
+  await page.getByRole('alert').waitFor();
+  const tree = await page.getByRole('region', { name: 'Progress' }).ariaSnapshot();
+  assert.match(tree, /table "Progress by subject"/);
+  assert.match(tree, /row "Introduction 3 of 12 0 3 \d+%"/);
+  assert.doesNotMatch(tree, /img|rect/);
+  await page.addScriptTag({ content: readFileSync(
+    createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8') });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+  assert.deepEqual(violations, []);
   assert.deepEqual(log.errors, []);
   await close();
 });
