@@ -105,7 +105,7 @@ CommandLine read_command_line(int argc, char** argv) {
   CommandLine line;
   bool help = false;
   bool version = false;
-  const char* new_given = nullptr;
+  const char* schedule_option = nullptr;  // the first of --new and --retention given
   const char* last_value = nullptr;  // so that a value "--" is not taken for the end of options
   opterr = 0;
   optind = 1;
@@ -146,14 +146,14 @@ CommandLine read_command_line(int argc, char** argv) {
                         "neurodrill: --new takes a number of questions from 0 to 9999, not '%s'\n",
                         optarg);
         }
-        new_given = "--new";
+        schedule_option = "--new";
         break;
       case retention_code:
         if (!read_retention(optarg, line.retention)) {
           return refuse(
               line, "neurodrill: --retention takes a number from 0.70 to 0.99, not '%s'\n", optarg);
         }
-        new_given = new_given != nullptr ? new_given : "--retention";
+        schedule_option = schedule_option != nullptr ? schedule_option : "--retention";
         break;
       case 'h':
         help = true;
@@ -191,8 +191,9 @@ CommandLine read_command_line(int argc, char** argv) {
     line.command = help ? Command::help : Command::version;
     return line;
   }
-  if (new_given != nullptr && line.command != Command::due && line.command != Command::progress) {
-    return refuse(line, "neurodrill: %s goes only with --due or --progress\n", new_given);
+  if (schedule_option != nullptr && line.command != Command::due &&
+      line.command != Command::progress) {
+    return refuse(line, "neurodrill: %s goes only with --due or --progress\n", schedule_option);
   }
   return line;
 }
