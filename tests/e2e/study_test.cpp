@@ -877,4 +877,39 @@ TEST(Study, TheKeptMemoryGivesWayToOlderAnswers) {
   EXPECT_EQ(run_command({"--progress"}, kept_at).out, whole);
 }
 
+// A study run shows the drill's own screens, the explanations too, step by step.
+TEST(Study, AStudyRunShowsTheDrillsScreens) {
+  StudyHome home;
+  std::vector<std::string> steps = {"", "s", "e"};
+  for (QuestionNumber q = 13; q <= 20; ++q) {
+    steps.push_back(std::string(1, q % 2 == 0 ? right_letter(q) : wrong_letter(q)));
+    steps.push_back(" ");
+  }
+  for (const bool explain : {false, true}) {
+    std::vector<std::string> plain_arguments;
+    std::vector<std::string> study_arguments = {"--study"};
+    if (explain) {
+      plain_arguments.push_back("--explain");
+      study_arguments.push_back("--explain");
+    }
+    PtySession plain(on_terminal(home, plain_arguments));
+    PtySession study(on_terminal(home, study_arguments));
+    for (const std::string& step : steps) {
+      plain.type(step);
+      study.type(step);
+      if (&step != &steps.back()) {
+        ASSERT_TRUE(plain.wait_until_idle());
+        ASSERT_TRUE(study.wait_until_idle());
+        EXPECT_EQ(screen_text(study), screen_text(plain)) << "after '" << step << "'";
+      }
+    }
+    EXPECT_EQ(exit_status(plain.wait_for_exit()), 0);
+    EXPECT_EQ(exit_status(study.wait_for_exit()), 0);
+    if (!explain) {  // the review below the summary is another test's
+      EXPECT_EQ(screen_text(study), screen_text(plain));
+    }
+  }
+  EXPECT_EQ(read_history(home.history()).answers.size(), 16u);
+}
+
 }  // namespace neurodrill
