@@ -40,9 +40,14 @@ void print_progress(std::FILE* out, const Progress& figures, const ForecastDays&
     print_row(out, subject_table[s].name, figures.subjects[s], colour);
   }
   print_row(out, "Total", figures.total, colour);
+  // The days over their counts, in columns wide enough for any day and count.
   std::fputs("\nFalling due in the next 7 days:\n", out);
-  for (std::size_t day = 0; day < days.size(); ++day) {
-    std::fprintf(out, "%s%s: %u", day == 0 ? "" : "   ", days[day].data(), figures.forecast[day]);
+  for (const auto& day : days) {
+    std::fprintf(out, "%8.7s", day.data());
+  }
+  std::fputc('\n', out);
+  for (const std::uint16_t count : figures.forecast) {
+    std::fprintf(out, "%8u", count);
   }
   std::fputc('\n', out);
 }

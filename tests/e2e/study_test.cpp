@@ -388,7 +388,8 @@ TEST(Study, OverSeveralDays) {
   EXPECT_TRUE(rows[3].ends_with("0 of  12     0     0     -")) << rows[3];
   EXPECT_TRUE(rows[15].starts_with("Total ")) << rows[15];
   EXPECT_NE(rows[15].find("10 of 142    10     0"), std::string::npos) << rows[15];
-  EXPECT_TRUE(rows[18].starts_with("Fri 8: ")) << rows[18];
+  EXPECT_EQ(rows[18], "   Fri 8   Sat 9  Sun 10  Mon 11  Tue 12  Wed 13  Thu 14");
+  ASSERT_EQ(rows.size(), 20u) << shown.out;
 
   const Finished nothing_due = run_command({"--due", "--new", "0"}, same_day);
   EXPECT_EQ(nothing_due.status, 0);
