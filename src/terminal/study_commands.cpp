@@ -205,13 +205,22 @@ int show_progress(Study& study, const CommandLine& line) {
   }
   const bool no_history = study.history.db == nullptr;
   close_history(study.history);
-  const Progress figures = progress(study.memory, study.now, study.day_start, study.schedule);
+  // Local midnights, so that the forecast keeps to the student's days across a change of clock.
+  LocalDayStarts starts{};
   ForecastDays days{};
-  for (std::size_t day = 0; day < days.size(); ++day) {
-    // Noon keeps the day's name right across a change of summer time.
-    const Millis noon = study.day_start + Millis(day + 1) * millis_per_day + millis_per_day / 2;
-    format_day(days[day].data(), days[day].size(), local_time(noon));
+  for (std::size_t day = 0; day < starts.size(); ++day) {
+    tm midnight = local_time(study.now);
+    midnight.tm_mday += static_cast<int>(day) + 1;
+    midnight.tm_hour = 0;
+    midnight.tm_min = 0;
+    midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    starts[day] = Millis{mktime(&midnight)} * 1000;
+    if (day < days.size()) {
+      format_day(days[day].data(), days[day].size(), midnight);
+    }
   }
+  const Progress figures = progress(study.memory, study.now, starts, study.schedule);
   print_progress(stdout, figures, days, colour_wanted());
   if (no_history) {
     std::printf("\nNo study history yet: 'neurodrill --study' or 'neurodrill --due' starts one.\n");
