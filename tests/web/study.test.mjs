@@ -114,7 +114,7 @@ async function keptAnswers(page) {
 test('with the history off, a run stores nothing and shows no study controls', async () => {
   const { page, log, close } = await open(browser);
   assert.equal(await keepBox(page).isChecked(), false);
-  assert.equal(await page.isVisible('#progress'), false);
+  assert.equal(await page.isVisible('#study-progress'), false);
   assert.equal(await button(page, /Practice what is due/).count(), 0);
   await type(page, ['s', 'i', 'a', ' ', 'b', 'q']);
   assert.equal(summaryFigures((await readScreen(page)).rows).answered, 2);
@@ -130,10 +130,10 @@ test('turned on, every answer is kept across a reload and shows in the progress'
   const { page, log, close } = await open(browser);
   await keepBox(page).check();
   await page.waitForSelector('#study-tools:not([hidden])');
-  assert.equal(await page.isVisible('#progress'), false);
+  assert.equal(await page.isVisible('#study-progress'), false);
   assert.equal(await button(page, /Practice what is due/).textContent(), 'Practice what is due (20)');
   await type(page, ['s', 'i', q1.key.toLowerCase(), ' ', wrongLetter(q2.key).toLowerCase(), 'q']);
-  await page.waitForSelector('#progress:not([hidden])');
+  await page.waitForSelector('#study-progress:not([hidden])');
   await page.reload();
   await ready(page);
   assert.equal(await keepBox(page).isChecked(), true);
@@ -240,12 +240,12 @@ test('an import with a bad row is refused whole, in an alert naming its line and
     assert.match(said, new RegExp(`line ${line} of old\\.csv`));
     assert.match(said, fault);
     assert.deepEqual(await keptAnswers(page), []);
-    assert.equal(await page.isVisible('#progress'), false);
+    assert.equal(await page.isVisible('#study-progress'), false);
   }
   await importCsv(page, good);
   await page.waitForSelector('#study-status:has-text("Imported 2 answers")');
   assert.equal(await page.getByRole('alert').count(), 0);
-  assert.equal(await page.isVisible('#progress'), true);
+  assert.equal(await page.isVisible('#study-progress'), true);
   assert.deepEqual(log.errors, []);
   await close();
 });
@@ -258,12 +258,12 @@ test('Forget my history empties it after a confirmation, and only then', async (
     await button(page, 'Forget my history').click();
     await page.waitForTimeout(200);
     assert.equal((await keptAnswers(page)).length, accept ? 0 : 3);
-    assert.equal(await page.isVisible('#progress'), !accept);
+    assert.equal(await page.isVisible('#study-progress'), !accept);
   }
   assert.equal(await button(page, /Retry missed/).textContent(), 'Retry missed (0)');
   await page.reload();
   await ready(page);
-  assert.equal(await page.isVisible('#progress'), false);
+  assert.equal(await page.isVisible('#study-progress'), false);
   assert.deepEqual(await keptAnswers(page), []);
   assert.deepEqual(log.errors, []);
   await close();
@@ -349,7 +349,7 @@ test('on a phone the study controls are in the flow of the page, large enough to
   const [q1] = await introductionQuestions(1);
   const { page, log, close } = await studying({ contextOptions: phone });
   await importCsv(page, historyCsv([[Date.now() - 3 * day, 1, wrongLetter(q1.key), q1.key]]));
-  await page.waitForSelector('#progress:not([hidden])');
+  await page.waitForSelector('#study-progress:not([hidden])');
   const small = await page.evaluate(() => [...document.querySelectorAll(
     '#study button, #study label')].map((control) => [control.textContent,
     control.getBoundingClientRect()]).filter(([, box]) => box.height < 44 || box.width < 44 ||
@@ -357,7 +357,7 @@ test('on a phone the study controls are in the flow of the page, large enough to
   assert.deepEqual(small, []);
   await page.tap('#study-missed');
   assert.deepEqual((await readScreen(page)).rows, q1.screen.rows);
-  assert.equal(await page.isVisible('#progress'), true);
+  assert.equal(await page.isVisible('#study-progress'), true);
   assert.deepEqual(log.errors, []);
   await close();
 });
