@@ -87,8 +87,6 @@ void write_study_state(JsonText& json, const StudyMemory& memory, Millis now, Mi
   json.open('[');
   for (std::size_t s = 0; s < subject_table.size(); ++s) {
     json.open('{');
-    json.key("letter");
-    json.string(std::string_view(&subject_table[s].letter, 1));
     json.key("name");
     json.string(subject_table[s].name);
     write_figures(json, figures.subjects[s]);

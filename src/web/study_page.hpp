@@ -47,7 +47,7 @@ struct WebStudy {
 void remember_page_answers(WebStudy& study, std::size_t count);
 
 // What the page shows of the history at now: each subject's figures in menu order, the total,
-// the 7-day forecast, the due run (at most new_per_day new questions a day), the missed run and
+// the 7-day forecast, the due run (at most 20 new questions a day), the missed run and
 // the next due time.
 void write_study_state(JsonText& json, const StudyMemory& memory, Millis now, Millis day_start,
                        const Schedule& schedule);
