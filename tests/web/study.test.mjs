@@ -47,23 +47,28 @@ function rightLetter(screen) {
   return screen.rows[23].match(/\u2502(\w)\u2502/)[1];
 }
 
-// The first questions of the Introduction as a subject run puts them, with their keys.
-let introduction = null;
-async function introductionQuestions(count) {
-  if (!introduction) {
+// The first questions of a subject as its run puts them, with their keys.
+const probed = new Map();
+async function subjectQuestions(letter, count) {
+  if ((probed.get(letter)?.length ?? 0) < count) {
     const { page, close } = await open(browser);
-    await type(page, ['s', 'i']);
-    introduction = [];
-    for (let i = 0; i < 6; ++i) {
+    await type(page, ['s', letter]);
+    const questions = [];
+    for (let i = 0; i < count; ++i) {
       const screen = await readScreen(page);
       await type(page, ['a']);
-      introduction.push({ number: i + 1, screen, key: rightLetter(await readScreen(page)) });
+      questions.push({ screen, key: rightLetter(await readScreen(page)) });
       await type(page, [' ']);
     }
     await close();
+    probed.set(letter, questions);
   }
-  return introduction.slice(0, count);
+  return probed.get(letter).slice(0, count);
 }
+
+// Questions 1 to count.
+const introductionQuestions = (count) => subjectQuestions('i', Math.max(count, 6)).then(
+  (questions) => questions.slice(0, count));
 
 const wrongLetter = (key) => (key === 'A' ? 'B' : 'A');
 
@@ -410,6 +415,27 @@ test('the progress reads as a region with its figures as a table, and axe finds 
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
   assert.deepEqual(violations, []);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
+
+test('with nothing due and the new questions of the day used up, the page says when the next falls due', async () => {
+  const keys = [...await subjectQuestions('i', 12), ...await subjectQuestions('e', 8)]
+    .map(({ key }) => key);
+  const at = Date.now() - 60000;
+  const { page, log, close } = await studying();
+  await importCsv(page, historyCsv(keys.map((key, i) => [at + i, i + 1, wrongLetter(key), key])));
+  await page.waitForSelector('#study-status:has-text("Imported 20 answers")');
+  const due = button(page, /Practice what is due/);
+  assert.equal(await due.textContent(), 'Practice what is due (0)');
+  assert.equal(await due.isDisabled(), true);
+  assert.equal(await button(page, /Retry missed/).textContent(), 'Retry missed (20)');
+  // A wrong answer falls due a day after it, told in the browser's own words for dates.
+  const [date, time] = await page.evaluate((next) => [new Date(next).toLocaleDateString(undefined,
+    { weekday: 'short', day: 'numeric', month: 'short' }), new Date(next).toLocaleTimeString(
+    undefined, { hour: '2-digit', minute: '2-digit' })], at + day);
+  assert.equal(await page.textContent('#study-next'),
+    `Nothing is due now; the next question falls due ${date} at ${time}.`);
   assert.deepEqual(log.errors, []);
   await close();
 });
