@@ -1,10 +1,12 @@
 // The browser edition's figures, measured in headless Chromium: key press to painted frame,
 // navigation to the title painted, main-thread time while waiting at the title, and the page's
 // size. Prints them in the benchmark's table; with --json FILE adds them to that file's figures.
-import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { readFileSync, writeFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
-import { launch, open, releasePage } from '../tests/web/support.mjs';
+import { launch, launchProfile, open, releasePage } from '../tests/web/support.mjs';
 
 const url = pathToFileURL(releasePage).href;
 
@@ -104,53 +106,60 @@ async function storeHistory(page, count) {
   }), count);
 }
 
-// With the history kept: navigation to the title painted and to the history loaded (the page
-// marks both), and a press of "Practice what is due" to the next frame after its first question.
-async function withHistory(browser, runs) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
-  // The frame that follows the title's drawing, before the history is loaded after it.
-  await context.addInitScript(() => {
-    const mark = performance.mark.bind(performance);
-    performance.mark = (name, ...rest) => {
-      if (name === 'neurodrill-title') {
-        requestAnimationFrame((frame) => { window.titleFrame = frame; });
-      }
-      return mark(name, ...rest);
-    };
+// With the history kept, each visit in a browser started afresh on the same profile: navigation
+// to the title painted and to the history loaded (the page marks both), and a press of
+// "Practice what is due" to the next frame after its first question.
+async function withHistory(runs) {
+  const profile = mkdtempSync(join(tmpdir(), 'neurodrill-bench-'));
+  const visit = async (work) => {
+    const context = await launchProfile(profile, { viewport: { width: 800, height: 600 } });
+    // The frame that follows the title's drawing, before the history is loaded after it.
+    await context.addInitScript(() => {
+      const mark = performance.mark.bind(performance);
+      performance.mark = (name, ...rest) => {
+        if (name === 'neurodrill-title') {
+          requestAnimationFrame((frame) => { window.titleFrame = frame; });
+        }
+        return mark(name, ...rest);
+      };
+    });
+    const page = context.pages()[0] ?? await context.newPage();
+    await page.goto(url);
+    const result = await work(page);
+    await context.close();
+    return result;
+  };
+  await visit(async (page) => {
+    await page.evaluate(() => localStorage.setItem('neurodrill.study', 'on'));
+    await storeHistory(page, 100000);
+    // A first visit packs the answers into chunks, as the page does after every few hundred.
+    await page.reload();
+    await page.waitForSelector('#study-tools:not([hidden])');
+    await page.waitForTimeout(3000);
   });
-  const setup = await context.newPage();
-  await setup.goto(url);
-  await setup.evaluate(() => localStorage.setItem('neurodrill.study', 'on'));
-  await storeHistory(setup, 100000);
-  // A first visit packs the answers into chunks, as the page does after every few hundred.
-  await setup.reload();
-  await setup.waitForSelector('#study-tools:not([hidden])');
-  await setup.waitForTimeout(3000);
-  await setup.close();
   const title = [];
   const loaded = [];
   const due = [];
   for (let i = 0; i < runs; ++i) {
-    const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForSelector('#study-tools:not([hidden])');
-    const [drawn, history] = await page.evaluate(() => [
-      Math.max(window.titleFrame, performance.getEntriesByName('neurodrill-title')[0].startTime),
-      performance.getEntriesByName('neurodrill-history')[0].startTime]);
-    title.push(drawn);
-    loaded.push(history);
-    due.push(await page.evaluate(() => new Promise((resolve) => {
-      const start = performance.now();
-      document.getElementById('study-due').click();
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resolve(performance.now() - start);
-        channel.port2.postMessage(0);
-      });
-    })));
-    await page.close();
+    await visit(async (page) => {
+      await page.waitForSelector('#study-tools:not([hidden])');
+      const [drawn, history] = await page.evaluate(() => [
+        Math.max(window.titleFrame, performance.getEntriesByName('neurodrill-title')[0].startTime),
+        performance.getEntriesByName('neurodrill-history')[0].startTime]);
+      title.push(drawn);
+      loaded.push(history);
+      due.push(await page.evaluate(() => new Promise((resolve) => {
+        const start = performance.now();
+        document.getElementById('study-due').click();
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve(performance.now() - start);
+          channel.port2.postMessage(0);
+        });
+      })));
+    });
   }
-  await context.close();
+  rmSync(profile, { recursive: true, force: true });
   return { title, loaded, due };
 }
 
@@ -174,7 +183,7 @@ const { latencies, handling, onTime } = await quizKeyToFrame(browser, 400);
 const floor = await floorKeyToFrame(browser, 400);
 const navigations = await navigationToTitle(browser, 15);
 const idle = await idleMainThread(browser);
-const studied = await withHistory(browser, 9);
+const studied = await withHistory(9);
 await browser.close();
 const page = readFileSync(releasePage);
 const raw = page.length / 1024;

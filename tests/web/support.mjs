@@ -16,9 +16,15 @@ export const goldenDir = resolve(root, 'tests/quiz/golden');
 // 9 x 18 device pixels a cell, beside the scroll bar's gutter.
 export const viewport = { width: 800, height: 600 };
 
+const chromiumPath = () => execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+
 export function launch() {
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-  return chromium.launch({ executablePath });
+  return chromium.launch({ executablePath: chromiumPath() });
+}
+
+// A browser on a profile kept in the folder, whose visits find what earlier ones stored.
+export function launchProfile(folder, options) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), ...options });
 }
 
 // A page of the browser with its console errors, page errors and requests recorded.
