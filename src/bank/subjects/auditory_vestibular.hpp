@@ -57,12 +57,12 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
                  "association cortex of the parietal lobe.">(),
     // 78
     question<'A',
-        "    Ice water is run into the right ear of a man in coma from an overdose",
-        "    whose brain stem still works. What do his eyes do?",
+        "    Ice water is run into the right ear of a comatose man whose brain stem",
+        "    still works after an overdose. What do his eyes do?",
         "",
         "     A. Both drift slowly to the right and stay there",
         "     B. Both beat in nystagmus with quick phases to the left",
-        "     C. Both drift slowly to the left and stay there",
+        "     C. Both drift slowly downward and stay there",
         "     D. The right eye alone turns outward, and the left eye stays still",
         "     E. Neither eye moves at all">
         .because<"Cold water cools the endolymph next to the ear canal, and its flow "

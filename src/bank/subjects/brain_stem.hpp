@@ -185,11 +185,11 @@ inline constexpr QuestionRecord brain_stem[] = {
         "    and leg are clumsy when he reaches or walks, though their strength is",
         "    normal. Which artery is most likely blocked?",
         "",
-        "      A. Right anterior inferior cerebellar artery",
-        "      B. Right posterior inferior cerebellar artery",
-        "      C. Left anterior inferior cerebellar artery",
-        "      D. Right superior cerebellar artery",
-        "      E. Right labyrinthine artery alone">
+        "      A. Anterior inferior cerebellar artery",
+        "      B. Posterior inferior cerebellar artery",
+        "      C. Posterior cerebral artery",
+        "      D. Superior cerebellar artery",
+        "      E. Labyrinthine artery">
         .because<"The anterior inferior cerebellar artery feeds the lateral part of "
                  "the caudal pons, with the facial nucleus, the middle cerebellar "
                  "peduncle and the front of the cerebellum's underside, and it usually "

@@ -146,23 +146,23 @@ inline constexpr QuestionRecord cranial_nerves[] = {
                  "nerve carries no fibers for the skin, so no area goes numb.">(),
     // 126
     question<'C',
-        "     A woman is hoarse, chokes on her food and turns her head weakly to the",
-        "     right; her tongue and face move normally. Where is the lesion?",
+        "     A woman is hoarse, chokes on food and turns her head weakly to the",
+        "     right; pain sense, tongue and face are normal. Where is the lesion?",
         "",
-        "       A. In the left lateral medulla, taking the nucleus ambiguus and the",
-        "          tracts beside it",
-        "       B. At the left hypoglossal canal, in the occipital bone beside the",
-        "          foramen magnum",
-        "       C. At the left jugular foramen, where three cranial nerves leave the",
-        "          skull with the internal jugular vein",
-        "       D. In the right internal acoustic meatus, where the facial nerve runs",
-        "          beside the vestibulocochlear nerve on its way to the facial canal",
-        "          and the inner ear",
+        "       A. In the left lateral medulla,",
+        "          taking the nucleus ambiguus and the tracts beside it",
+        "       B. At the left hypoglossal canal,",
+        "          in the occipital bone beside the foramen magnum",
+        "       C. At the left jugular foramen,",
+        "          where the sigmoid sinus becomes the internal jugular vein",
+        "       D. In the upper cervical cord on the left,",
+        "          among the motor neurons whose axons rise",
+        "          through the foramen magnum as the accessory nerve",
         "       E. In the left cavernous sinus, beside the internal carotid">
-        .because<"The glossopharyngeal, vagus and accessory nerves leave the skull "
-                 "together through the jugular foramen, so one mass there weakens the "
-                 "pharynx and larynx and the sternocleidomastoid, which turns the head "
-                 "away from its own side. A lesion in the medulla spares that muscle.">(),
+        .because<"The glossopharyngeal, vagus and accessory nerves pass through the "
+                 "jugular foramen, so a mass there weakens the pharynx, larynx and left "
+                 "sternocleidomastoid, which turns the head to the right. A lateral "
+                 "medullary lesion would dull pain sense and spare that muscle.">(),
 };
 // clang-format on
 

@@ -35,13 +35,13 @@ inline constexpr QuestionRecord embryology[] = {
                  "the cerebellum.">(),
     // 15
     question<'D',
-        "     The lateral ventricle, like the fornix along its edge, curves in a C:",
-        "     back, and then down and forward into the temporal lobe. Why?",
+        "     The lateral ventricle, like the fornix along its edge, curves in a C",
+        "     that ends in the temporal lobe. What gives them this shape?",
         "",
         "        A. The corpus callosum pulls them back as it grows",
         "        B. Fluid pressure in the fetal ventricles bends them",
         "        C. The skull grows faster at the back than at the front of the head",
-        "        D. The hemisphere grows back and then curls down and forward",
+        "        D. Each hemisphere grows in an arc around the insula",
         "        E. They follow the course of the middle cerebral artery">
         .because<"The lumen of the telencephalon becomes the lateral ventricle, and as "
                  "each hemisphere grows it swings back and then down and forward "
@@ -89,16 +89,16 @@ inline constexpr QuestionRecord embryology[] = {
         "     Neural crest cells migrate widely and give rise to many cell types. All",
         "     of the following arise from the neural crest EXCEPT:",
         "",
-        "         A. Sensory neurons of the dorsal root ganglia, which carry touch",
-        "            and pain from the skin",
+        "         A. Sensory neurons of the dorsal root ganglia,",
+        "            which carry touch and pain from the skin",
         "         B. Neurons of the sympathetic chain, which supply sweat glands",
-        "         C. Oligodendrocytes of the spinal cord, which myelinate the axons",
-        "            of its white matter",
-        "         D. Chromaffin cells of the adrenal medulla, which release",
-        "            epinephrine into the blood",
-        "         E. Melanocytes of the skin, which give it its color, and the",
-        "            neurons of the enteric plexuses, which lie within the wall of",
-        "            the gut from the esophagus to the anus">
+        "         C. Oligodendrocytes of the spinal cord,",
+        "            which myelinate the axons of its white matter",
+        "         D. Chromaffin cells of the adrenal medulla,",
+        "            which release epinephrine into the blood",
+        "         E. Neurons of the enteric plexuses,",
+        "            which lie within the wall of the gut",
+        "            from the esophagus to the anus">
         .because<"Oligodendrocytes come from the neural tube itself, like the neurons "
                  "and astrocytes of the brain and cord. The crest gives the peripheral "
                  "cells: ganglion neurons, Schwann cells, chromaffin cells, "

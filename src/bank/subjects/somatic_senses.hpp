@@ -79,10 +79,10 @@ inline constexpr QuestionRecord somatic_senses[] = {
         "        the cervical cord",
         "     B. The axons of the gracile and cuneate nuclei climb to the thalamus",
         "        without crossing",
-        "     C. Its first-order fibers carry pain and temperature and ascend in the",
-        "        lateral funiculus of the cord",
+        "     C. Their first-order fibers carry pain and temperature and ascend in",
+        "        the lateral funiculus of the cord",
         "     D. The fasciculus cuneatus is found only from about T6 upward",
-        "     E. Its relay ends in the ventral posteromedial nucleus of the thalamus">
+        "     E. Their second-order fibers end in the ventral posteromedial nucleus">
         .because<"The fasciculus cuneatus carries fibers from the arm and upper trunk, "
                  "which enter the cord at about T6 and above, so lower down the dorsal "
                  "column holds only the fasciculus gracilis, from the leg and lower "

@@ -40,20 +40,21 @@ inline constexpr QuestionRecord vessels[] = {
                  "hemisphere.">(),
     // 129
     question<'C',
-        "   Weak, numb right face and arm, the leg less so, and aphasia. The artery:",
+        "   Which artery is blocked if aphasia comes with a weak right face and arm?",
         "",
-        "     A. joins its fellow through the anterior communicating artery",
-        "     B. arises where the basilar artery divides at its top",
-        "     C. continues the internal carotid beyond the arterial circle",
-        "     D. leaves the basilar artery along the front of the pons",
-        "     E. runs back from the internal carotid to the posterior cerebral">
+        "     A. The branch joined to its fellow by the anterior communicating artery",
+        "     B. The branch formed where the basilar artery divides at its top",
+        "     C. The vessel continuing the internal carotid past the arterial circle",
+        "     D. The branch leaving the basilar artery along the front of the pons",
+        "     E. The vessel linking the internal carotid to the posterior cerebral">
         .because<"The picture is that of the left middle cerebral artery, which "
-                 "continues the internal carotid beyond the arterial circle and runs "
+                 "continues the internal carotid past the arterial circle and runs "
                  "out in the lateral sulcus to feed most of the lateral surface of the "
                  "hemisphere: the motor and sensory cortex for the face and arm and, "
-                 "in the dominant hemisphere, the cortex for language. The artery "
-                 "formed where the basilar divides feeds the occipital lobe, and its "
-                 "loss takes sight rather than strength and speech.">(),
+                 "in the dominant hemisphere, the cortex for language. The posterior "
+                 "cerebral artery, formed where the basilar divides, feeds the "
+                 "occipital lobe, and its loss takes sight rather than strength and "
+                 "speech.">(),
     // 130
     question<'E',
         "      The posterior inferior cerebellar artery is usually a branch of:",
