@@ -126,15 +126,15 @@ inline constexpr QuestionRecord cells[] = {
         "      B. Current from the last intact node leaks out of the bare membrane,",
         "         and too little reaches the next node",
         "      C. The bare axons can no longer make transmitter at their endings",
-        "      D. Loss of myelin raises the electrical resistance of the axon's",
-        "         membrane, so that no current can cross it",
+        "      D. The impulse travels along the myelin sheath itself rather than",
+        "         along the axon's membrane, and the sheath is gone",
         "      E. The scar tissue in the plaque blocks the impulse like an insulator">
         .because<"Myelin insulates each internode, so the current from one node flows "
                  "along the axon and excites the next. Bared of myelin, the internode "
                  "leaks current and more of it goes to charging the bare membrane, so "
                  "too little reaches the next node and conduction slows or fails. "
-                 "Losing myelin lowers the membrane's resistance rather than raising "
-                 "it, and the scar of a plaque does not itself block impulses.">(),
+                 "The impulse is carried by the axon, never by the sheath, and the "
+                 "scar of a plaque does not itself block impulses.">(),
 };
 // clang-format on
 

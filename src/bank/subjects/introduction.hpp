@@ -95,8 +95,8 @@ inline constexpr QuestionRecord introduction[] = {
         "        B. Autonomic motor neurons supply skeletal muscle as well as smooth",
         "           muscle, cardiac muscle and glands",
         "        C. Autonomic motor neurons work with no control from the brain",
-        "        D. Autonomic motor neurons excite some targets and inhibit others,",
-        "           but somatic motor neurons only excite theirs",
+        "        D. Autonomic motor neurons inhibit some of their targets, which",
+        "           somatic motor neurons never do",
         "        E. Cutting all the autonomic nerves of the heart stops its beat, as",
         "           cutting its nerve paralyzes a skeletal muscle">
         .because<"Autonomic neurons excite some targets and inhibit others: "

@@ -124,7 +124,7 @@ inline constexpr QuestionRecord olfaction[] = {
     question<'D',
         "     A mass destroys the right olfactory bulb. Testing each nostril shows:",
         "",
-        "        A. loss of smell through the left nostril only",
+        "        A. normal detection of odors, with no ability to name them",
         "        B. loss of smell through both nostrils",
         "        C. normal smell through both nostrils",
         "        D. loss of smell through the right nostril only",
