@@ -77,8 +77,8 @@ void write_fault(JsonText& json, std::size_t line, std::string_view fault) {
 }  // namespace
 
 void write_study_state(JsonText& json, const StudyMemory& memory, Millis now, Millis day_start,
-                       const Schedule& schedule) {
-  const Progress figures = progress(memory, now, day_start, schedule);
+                       const LocalDayStarts& day_starts, const Schedule& schedule) {
+  const Progress figures = progress(memory, now, day_starts, schedule);
   json.clear();
   json.open('{');
   json.key("answers");

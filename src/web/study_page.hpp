@@ -36,6 +36,8 @@ struct WebStudy {
   std::array<PageAnswer, answer_capacity> answers{};
   std::array<char, text_capacity> text{};
   JsonText json;
+  // The starts of the next 8 local days, as the page writes them before it asks for the state.
+  std::array<double, 8> day_starts{};
   // The import being read: the reader's line count and the header's columns, and the bytes of
   // an unfinished row kept at the text's start for the next piece.
   HistoryReader import;
@@ -47,10 +49,10 @@ struct WebStudy {
 void remember_page_answers(WebStudy& study, std::size_t count);
 
 // What the page shows of the history at now: each subject's figures in menu order, the total,
-// the 7-day forecast, the due run (at most 20 new questions a day), the missed run and
-// the next due time.
+// the forecast of the 7 local days from day_starts, the due run (at most 20 new questions a day
+// since day_start, today's), the missed run and the next due time.
 void write_study_state(JsonText& json, const StudyMemory& memory, Millis now, Millis day_start,
-                       const Schedule& schedule);
+                       const LocalDayStarts& day_starts, const Schedule& schedule);
 
 // One piece of an imported file, in text[0, carried + length); the last piece ends the file.
 // Writes {"answers": rows read into answers, "carried": bytes kept for the next piece} or, at

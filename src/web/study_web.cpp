@@ -12,8 +12,11 @@ EM_JS(int, page_wants_study_kept, (), { return Module.keepsStudy ? 1 : 0; });
 
 EM_JS(void, page_attach_study,
       (void* study, void* answers, int answer_capacity, char* text, int text_capacity,
-       int rows_per_text),
-      { Module.attachStudy(study, answers, answer_capacity, text, text_capacity, rows_per_text); });
+       int rows_per_text, double* day_starts),
+      {
+        Module.attachStudy(study, answers, answer_capacity, text, text_capacity, rows_per_text,
+                           day_starts);
+      });
 
 // The page writes the questions and returns their count, and writes the kind's number.
 EM_JS(int, page_asked_questions, (std::int16_t * questions, int capacity, int* kind),
@@ -29,7 +32,7 @@ void keep_study() {
   WebStudy study;
   page_attach_study(&study, study.answers.data(), static_cast<int>(study.answers.size()),
                     study.text.data(), static_cast<int>(study.text.size()),
-                    static_cast<int>(WebStudy::rows_per_text));
+                    static_cast<int>(WebStudy::rows_per_text), study.day_starts.data());
   for (;;) {
     wait_for_page();
   }
@@ -59,8 +62,13 @@ extern "C" void web_study_forget(WebStudy* study) {
 }
 
 extern "C" const char* web_study_state(WebStudy* study, double now, double day_start) {
+  neurodrill::LocalDayStarts starts{};
+  for (std::size_t day = 0; day < starts.size(); ++day) {
+    starts[day] = static_cast<neurodrill::Millis>(study->day_starts[day]);
+  }
   neurodrill::write_study_state(study->json, study->memory, static_cast<neurodrill::Millis>(now),
-                                static_cast<neurodrill::Millis>(day_start), study->schedule);
+                                static_cast<neurodrill::Millis>(day_start), starts,
+                                study->schedule);
   return study->json.c_str();
 }
 

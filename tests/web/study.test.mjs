@@ -439,3 +439,25 @@ test('with nothing due and the new questions of the day used up, the page says w
   assert.deepEqual(log.errors, []);
   await close();
 });
+
+test('the forecast counts local days, across a change of clock', async () => {
+  const [q1] = await introductionQuestions(1);
+  const { page, log, close } = await open(browser, { contextOptions: { timezoneId: 'Europe/London' } });
+  // Late on Saturday 27 March 2027, the night before the clocks go forward.
+  await page.clock.setFixedTime(new Date('2027-03-27T23:45:00Z'));
+  await page.evaluate(() => localStorage.setItem('neurodrill.study', 'on'));
+  await page.reload();
+  await ready(page);
+  // Wrong a quarter of an hour ago: due a day later, at 00:30 on Monday by the clock then.
+  await importCsv(page, historyCsv([[Date.parse('2027-03-27T23:30:00Z'), 1, wrongLetter(q1.key),
+    q1.key]]));
+  await page.waitForSelector('#study-status:has-text("Imported 1 answer")');
+  const days = await page.evaluate(() => ['2027-03-28T12:00:00Z', '2027-03-29T12:00:00Z'].map(
+    (noon) => new Intl.DateTimeFormat(undefined, { weekday: 'short', day: 'numeric', month: 'short' })
+      .format(new Date(noon))));
+  const forecast = await page.locator('#study-forecast li').allTextContents();
+  assert.deepEqual(forecast.slice(0, 2), [`${days[0]}: 0`, `${days[1]}: 1`]);
+  assert.equal(forecast.length, 7);
+  assert.deepEqual(log.errors, []);
+  await close();
+});
