@@ -71,14 +71,14 @@ inline constexpr QuestionRecord brain_stem[] = {
         "       A tumor of the pineal gland compresses the dorsal midbrain. Which",
         "       sign is most characteristic of the resulting syndrome?",
         "",
-        "         A. Loss of the corneal reflex on both sides",
+        "         A. Loss of the corneal reflex and of facial sensation on both sides",
         "         B. Paralysis of horizontal gaze toward both sides",
-        "         C. Ipsilateral facial palsy that includes the forehead",
+        "         C. Facial palsy on one side, forehead included, with loss of taste",
         "         D. Paralysis of upward gaze with light-near dissociation",
         "         E. Bilateral ptosis from weakness of the levator muscles">
-        .because<"A pineal mass presses on the posterior commissure, just under the gland "
-                 "where the midbrain meets the diencephalon, and the pathways for upward gaze "
-                 "cross there, so looking up is the first movement to fail. Light reflex "
+        .because<"A pineal mass presses on the posterior commissure, just under the gland, and "
+                 "the pathways for upward gaze cross there, so looking up is the first movement "
+                 "to fail. Light reflex "
                  "fibers that cross in the same commissure are cut too, while those for the "
                  "near response reach the oculomotor nuclei from a more ventral path, so the "
                  "pupils constrict for near vision but hardly to light. The lids tend to pull "

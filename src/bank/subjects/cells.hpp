@@ -117,10 +117,10 @@ inline constexpr QuestionRecord cells[] = {
         "           moved from its place",
         "        E. Its axons and myelin have broken down, and its Schwann cells have",
         "           multiplied into columns that guide the regrowing sprouts">
-        .because<"Cut from the soma, axons and myelin decay. Schwann cell columns guide.">(),
+        .because<"Axon and myelin break down; Schwann cells divide into guiding columns.">(),
     // 142
     question<'B',
-        "    Why do axons stripped of myelin in multiple sclerosis stop conducting?",
+        "    In multiple sclerosis, why does conduction slow or fail in bared axons?",
         "",
         "      A. Antibodies block the acetylcholine receptors on the bare axons",
         "      B. Current from the last intact node leaks out of the bare membrane,",
@@ -132,9 +132,10 @@ inline constexpr QuestionRecord cells[] = {
         .because<"Myelin insulates each internode, so the current from one node flows "
                  "along the axon and excites the next. Bared of myelin, the internode "
                  "leaks current and more of it goes to charging the bare membrane, so "
-                 "too little reaches the next node and conduction slows or fails. "
-                 "The impulse is carried by the axon, never by the sheath, and the "
-                 "scar of a plaque does not itself block impulses.">(),
+                 "too little reaches the next node, which fires late or not at all: "
+                 "conduction slows or fails. The impulse is carried by the axon, never "
+                 "by the sheath, and the scar of a plaque does not itself block "
+                 "impulses.">(),
 };
 // clang-format on
 

@@ -68,8 +68,9 @@ inline constexpr QuestionRecord cranial_nerves[] = {
         "       C. Superior rectus",
         "       D. Levator palpebrae superioris",
         "       E. Superior oblique">
-        .because<"The superior oblique is the muscle of the trochlea, the fibrous pulley on "
-                 "the upper inner wall of the orbit around which its tendon turns back to the "
+        .because<"The superior oblique is the muscle of the trochlea, the fibrocartilaginous "
+                 "pulley on the upper inner wall of the orbit around which its tendon turns back "
+                 "to the "
                  "eye, and the nerve is named after that pulley. Pulling from in front, it "
                  "lowers the eye most when the eye is turned toward the nose. The inferior "
                  "oblique, which raises the eye in that position, is supplied by the "

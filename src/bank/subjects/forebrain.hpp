@@ -18,7 +18,7 @@ inline constexpr QuestionRecord forebrain[] = {
         "         D. Precentral gyrus",
         "         E. Superior frontal gyrus">
         .because<"Broca's area takes up the opercular and triangular parts of the inferior "
-                 "frontal gyrus, just in front of the motor cortex for the face and throat. "
+                 "frontal gyrus, just in front of the motor cortex. "
                  "Damage there leaves speech slow, effortful and stripped of small grammatical "
                  "words, while understanding is largely kept. A lesion of the precentral gyrus "
                  "weakens the muscles of speech but leaves language itself intact.">(),

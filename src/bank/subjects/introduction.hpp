@@ -193,11 +193,11 @@ inline constexpr QuestionRecord introduction[] = {
         "       D. little protein but many neutrophils, with glucose as in blood",
         "       E. very little protein and few cells, with glucose about two thirds",
         "          that of blood">
-        .because<"Normal fluid holds very little protein and few cells, and its "
-                 "glucose is about two thirds of the blood level. Carriers move "
-                 "glucose into the fluid, so its level follows that of blood, while "
-                 "nearly all plasma protein is held back. Many neutrophils with a low "
-                 "glucose would point to bacterial meningitis.">(),
+        .because<"The barriers between blood and fluid hold back nearly all plasma protein and "
+                 "cells, so normal fluid has very little of either. Glucose crosses only on "
+                 "carriers, which saturate, and the brain keeps using it, so the fluid's level "
+                 "follows that of blood but stays near two thirds of it rather than equal. Many "
+                 "neutrophils with a low glucose would point to bacterial meningitis.">(),
 };
 // clang-format on
 

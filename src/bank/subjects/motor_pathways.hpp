@@ -102,8 +102,8 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "          C. Left cerebellar hemisphere",
         "          D. Right subthalamic nucleus",
         "          E. Left substantia nigra, pars compacta">
-        .because<"The right subthalamic nucleus drives the pallidal brake on the thalamus and "
-                 "cortex that move the left limbs. Without it they fling.">(),
+        .because<"Unexcited by the right subthalamic nucleus, the internal pallidum eases its "
+                 "curb on the thalamus and cortex moving the left limbs, which fling.">(),
     // 113
     question<'C',
         "     A 62-year-old woman has a tremor of her right hand at rest that lessens",
@@ -134,8 +134,8 @@ inline constexpr QuestionRecord motor_pathways[] = {
         "      D. Cervical cord, at its fifth segment on both sides",
         "      E. Putamen and globus pallidus of both sides">
         .because<"Stiff extension of all four limbs, decerebrate posturing, points to a brain "
-                 "stem lesion below the red nucleus, in the midbrain, but above the vestibular "
-                 "nuclei, which then drive the extensor muscles unchecked. With a lesion "
+                 "stem lesion below the red nucleus but above the vestibular nuclei, which "
+                 "then drive the extensor muscles unchecked. With a lesion "
                  "higher up, in the hemispheres or internal capsules, the arms flex instead "
                  "while the legs extend.">(),
     // 115

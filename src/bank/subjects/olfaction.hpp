@@ -117,24 +117,25 @@ inline constexpr QuestionRecord olfaction[] = {
         "          a scene at a time",
         "       E. Lying awake but silent and motionless, following people with",
         "          the eyes yet making no attempt to speak or move">
-        .because<"Loss of the limbic parts of both temporal poles makes the patient tame, with "
-                 "oral and sexual behavior that has lost its normal aim. Loss of the inferior "
-                 "temporal cortex takes away recognition of objects by sight.">(),
+        .because<"This is the Kluver-Bucy syndrome. With the limbic parts of both temporal poles "
+                 "lost, the patient is tame, oral and sexually indiscriminate; with the inferior "
+                 "temporal cortex lost, seen objects go unrecognized.">(),
     // 74
     question<'D',
-        "     A mass destroys the right olfactory bulb. Testing each nostril shows:",
+        "     Left anosmia, left optic atrophy, right papilledema: where is the mass?",
         "",
-        "        A. normal detection of odors, with no ability to name them",
-        "        B. loss of smell through both nostrils",
-        "        C. normal smell through both nostrils",
-        "        D. loss of smell through the right nostril only",
-        "        E. loss of smell and of taste on the right side">
-        .because<"Receptor neurons of each nasal cavity send their axons only to the "
-                 "bulb of their own side, so losing one bulb takes smell from its own "
-                 "nostril alone, whatever links the two sides farther on. The other "
-                 "nostril still serves, so the loss may go unnoticed until each side "
-                 "is tested with the other closed. Taste travels in other nerves and "
-                 "is kept.">(),
+        "        A. Left cavernous sinus",
+        "        B. Pituitary fossa",
+        "        C. Left optic canal",
+        "        D. Floor of the left anterior cranial fossa",
+        "        E. Left orbit, inside the cone of the rectus muscles">
+        .because<"A mass on the floor of the left anterior cranial fossa, such as a "
+                 "meningioma of the olfactory groove, presses on the left olfactory bulb "
+                 "and tract, so that smell is lost on that side, and on the left optic "
+                 "nerve, which wastes. As the mass grows it raises the pressure in the skull, "
+                 "so the right disc swells, while the wasted left nerve has too few working "
+                 "axons to swell. A mass in the left optic canal could waste that nerve but "
+                 "would spare smell and the right disc.">(),
 };
 // clang-format on
 

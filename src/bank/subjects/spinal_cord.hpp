@@ -54,8 +54,8 @@ inline constexpr QuestionRecord spinal_cord[] = {
         "          right, with pain and temperature sense lost on the left",
         "       E. Loss of vibration and position sense on both sides, with normal",
         "          strength and normal pain sensation">
-        .because<"The cut right half holds the motor and position fibers of the right leg. Its "
-                 "pain and temperature fibers have crossed from the left leg.">(),
+        .because<"The cut right half holds the right leg's motor, position and vibration "
+                 "fibers, and pain and temperature fibers crossed from the left leg.">(),
     // 24
     question<'D',
         "    Axons from neurons of Clarke's nucleus form which tract?",

@@ -125,9 +125,10 @@ inline constexpr QuestionRecord vision[] = {
                  "irregular and react to near vision but not to light. The damage is thought "
                  "to cut the light reflex path close to its end at the Edinger-Westphal "
                  "nuclei, while the fibers for the near response reach those nuclei by another "
-                 "route and are spared. A tonic pupil is instead large and slow to react, "
-                 "since its lesion lies in the ciliary ganglion or the short ciliary nerves, "
-                 "where the parasympathetic path to the sphincter is relayed.">(),
+                 "route and are spared. A tonic pupil is instead large, reacting little or not "
+                 "at all to light and slowly to near vision; its lesion lies in the ciliary "
+                 "ganglion, which relays the parasympathetic path to the sphincter, or in the "
+                 "short ciliary nerves.">(),
     // 90
     question<'E',
         "    A patient with a tumor at the apex of the right lung has a drooping",
@@ -152,7 +153,7 @@ inline constexpr QuestionRecord vision[] = {
         "",
         "     A. Left occipital cortex; left parietal lobe",
         "     B. Left optic tract; left occipital cortex",
-        "     C. Left optic tract; left lateral geniculate nucleus",
+        "     C. Left optic tract; optic chiasm",
         "     D. Left temporal lobe; left lateral geniculate nucleus",
         "     E. Left parietal lobe; left temporal lobe">
         .because<"Behind the chiasm each optic tract, radiation and visual cortex serves the "
