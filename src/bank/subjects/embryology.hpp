@@ -99,10 +99,10 @@ inline constexpr QuestionRecord embryology[] = {
         "         E. Neurons of the enteric plexuses,",
         "            which lie within the wall of the gut",
         "            from the esophagus to the anus">
-        .because<"Oligodendrocytes come from the neural tube itself, like the neurons "
-                 "and astrocytes of the brain and cord. The crest gives the peripheral "
-                 "cells: ganglion neurons, Schwann cells, chromaffin cells, "
-                 "melanocytes and the enteric neurons.">(),
+        .because<"Oligodendrocytes, like the neurons and astrocytes of the cord, arise "
+                 "from the neural tube. The crest gives most peripheral neurons and glia: "
+                 "dorsal root and autonomic ganglion neurons, enteric neurons and Schwann "
+                 "cells, and also chromaffin cells and melanocytes.">(),
     // 19
     question<'A',
         "    Failure of the rostral neuropore to close during the fourth week of",

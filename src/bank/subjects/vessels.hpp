@@ -44,17 +44,17 @@ inline constexpr QuestionRecord vessels[] = {
         "",
         "     A. The branch joined to its fellow by the anterior communicating artery",
         "     B. The branch formed where the basilar artery divides at its top",
-        "     C. The vessel continuing the internal carotid past the arterial circle",
+        "     C. The branch continuing the internal carotid past the arterial circle",
         "     D. The branch leaving the basilar artery along the front of the pons",
-        "     E. The vessel linking the internal carotid to the posterior cerebral">
+        "     E. The branch linking the internal carotid to the posterior cerebral">
         .because<"The picture is that of the left middle cerebral artery, which "
                  "continues the internal carotid past the arterial circle and runs "
                  "out in the lateral sulcus to feed most of the lateral surface of the "
                  "hemisphere: the motor and sensory cortex for the face and arm and, "
                  "in the dominant hemisphere, the cortex for language. The posterior "
-                 "cerebral artery, formed where the basilar divides, feeds the "
-                 "occipital lobe, and its loss takes sight rather than strength and "
-                 "speech.">(),
+                 "communicating artery also leaves the internal carotid, but it runs "
+                 "back to join the posterior cerebral artery and gives only small deep "
+                 "branches, none to the cortex.">(),
     // 130
     question<'E',
         "      The posterior inferior cerebellar artery is usually a branch of:",
