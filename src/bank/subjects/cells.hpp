@@ -117,7 +117,7 @@ inline constexpr QuestionRecord cells[] = {
         "           moved from its place",
         "        E. Its axons and myelin have broken down, and its Schwann cells have",
         "           multiplied into columns that guide the regrowing sprouts">
-        .because<"Cut from the soma, axons and myelin decay. Schwann cell columns guide.">(),
+        .because<"Axon and myelin break down; Schwann cells divide into guiding columns.">(),
     // 142
     question<'B',
         "    In multiple sclerosis, why does conduction slow or fail in bared axons?",

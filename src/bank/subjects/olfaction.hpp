@@ -117,9 +117,9 @@ inline constexpr QuestionRecord olfaction[] = {
         "          a scene at a time",
         "       E. Lying awake but silent and motionless, following people with",
         "          the eyes yet making no attempt to speak or move">
-        .because<"Loss of the limbic parts of both temporal poles makes the patient tame, with "
-                 "oral and sexual behavior that has lost its normal aim. Loss of the inferior "
-                 "temporal cortex takes away recognition of objects by sight.">(),
+        .because<"This is the Kluver-Bucy syndrome. With the limbic parts of both temporal poles "
+                 "lost, the patient is tame, oral and sexually indiscriminate; with the inferior "
+                 "temporal cortex lost, seen objects go unrecognized.">(),
     // 74
     question<'D',
         "     Left anosmia, left optic atrophy, right papilledema: where is the mass?",
