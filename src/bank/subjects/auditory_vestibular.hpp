@@ -60,9 +60,9 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
         "    Ice water is run into the right ear of a comatose man whose brain stem",
         "    still works after an overdose. What do his eyes do?",
         "",
-        "     A. Both drift slowly to the right and stay there",
+        "     A. Both drift slowly to the right and hold there a minute or more",
         "     B. Both beat in nystagmus with quick phases to the left",
-        "     C. Both drift slowly downward and stay there",
+        "     C. Both drift slowly downward and hold there a minute or more",
         "     D. The right eye alone turns outward, and the left eye stays still",
         "     E. Neither eye moves at all">
         .because<"Cold water cools the endolymph next to the ear canal, and its flow "
@@ -70,7 +70,7 @@ inline constexpr QuestionRecord auditory_vestibular[] = {
                  "head to the left would. The reflex pathway through the brain stem "
                  "then drives both eyes slowly to the right, toward the cold ear. The "
                  "quick phases back to the left need an awake, working cortex, so in "
-                 "coma the eyes just stay turned.">(),
+                 "coma the eyes stay turned for as long as the cold acts.">(),
     // 79
     question<'B',
         "      A patient has a purely conductive hearing loss in the left ear. Which",

@@ -36,7 +36,7 @@ inline constexpr QuestionRecord embryology[] = {
     // 15
     question<'D',
         "     The lateral ventricle, like the fornix along its edge, curves in a C",
-        "     that ends in the temporal lobe. What gives them this shape?",
+        "     whose lower end lies in the temporal lobe. What gives them this shape?",
         "",
         "        A. The corpus callosum pulls them back as it grows",
         "        B. Fluid pressure in the fetal ventricles bends them",

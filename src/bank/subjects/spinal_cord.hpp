@@ -108,7 +108,7 @@ inline constexpr QuestionRecord spinal_cord[] = {
     // 27
     question<'B',
         "    In an adult, a fracture of the C5 vertebral body crushes the spinal cord",
-        "    lying opposite it. Which cord segment does it chiefly damage?",
+        "    lying opposite it. By the usual rule, which segment does it damage?",
         "",
         "      A. The C5 segment",
         "      B. The C6 segment",

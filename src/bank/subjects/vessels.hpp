@@ -45,7 +45,7 @@ inline constexpr QuestionRecord vessels[] = {
         "     A. The branch joined to its fellow by the anterior communicating artery",
         "     B. The branch formed where the basilar artery divides at its top",
         "     C. The branch continuing the internal carotid past the arterial circle",
-        "     D. The branch leaving the basilar artery along the front of the pons",
+        "     D. The branch leaving the lower basilar artery for the cerebellum",
         "     E. The branch linking the internal carotid to the posterior cerebral">
         .because<"The picture is that of the left middle cerebral artery, which "
                  "continues the internal carotid past the arterial circle and runs "
