@@ -124,15 +124,25 @@ bool pragma_number(sqlite3* db, const char* sql, Number& value) {
 enum class Identity : std::uint8_t { current, older, unreadable, refused };
 
 Identity read_identity(History& history, std::uint32_t& version, Reason& why) {
+  // One statement reads all three from one snapshot, so that a first run creating the file
+  // meanwhile is never seen half made.
+  sqlite3_stmt* statement = nullptr;
   std::uint32_t application_id = 0;
-  if (!pragma_number(history.db, "PRAGMA application_id", application_id) ||
-      !pragma_number(history.db, "PRAGMA user_version", version)) {
-    say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
-    return Identity::unreadable;
-  }
-  // Reading the schema finds a file whose first page is damaged.
   std::uint32_t tables = 0;
-  if (!pragma_number(history.db, "SELECT count(*) FROM sqlite_master", tables)) {
+  const bool read = sqlite3_prepare_v2(history.db,
+                                       "SELECT (SELECT application_id FROM pragma_application_id), "
+                                       "(SELECT user_version FROM pragma_user_version), "
+                                       "(SELECT count(*) FROM sqlite_master)",
+                                       -1, &statement, nullptr) == SQLITE_OK &&
+                    sqlite3_step(statement) == SQLITE_ROW;
+  if (read) {
+    application_id = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0));
+    version = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 1));
+    tables = static_cast<std::uint32_t>(sqlite3_column_int64(statement, 2));
+  }
+  sqlite3_finalize(statement);
+  // Reading the schema also finds a file whose first page is damaged.
+  if (!read) {
     say(why, "%s cannot be read: %s", history.path, sqlite3_errmsg(history.db));
     return Identity::unreadable;
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bank/catalogue.hpp"
+#include "program_run.hpp"
 #include "pty_session.hpp"
 #include "study/memory.hpp"
 
@@ -26,8 +27,8 @@ namespace neurodrill {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Environment;
 using testing::PtySession;
-using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // A home of its own with every XDG folder in it, removed at the end.
 class StudyHome {
@@ -79,55 +80,10 @@ class StudyHome {
   fs::path root_;
 };
 
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using testing::Finished;
 
-std::string read_all(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(fd);
-  return text;
-}
-
-// The program without a terminal: input from /dev/null, output into pipes.
 Finished run_command(const std::vector<std::string>& arguments, const Environment& environment) {
-  int out[2];
-  int err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) {
-    return {};
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    const int input = open("/dev/null", O_RDONLY);
-    dup2(input, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(err[1], STDERR_FILENO);
-    for (const auto& [name, value] : environment) {
-      setenv(name.c_str(), value.c_str(), 1);
-    }
-    std::vector<char*> argv{const_cast<char*>(NEURODRILL_BINARY)};
-    for (const std::string& argument : arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(NEURODRILL_BINARY, argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  close(err[1]);
-  Finished finished;
-  finished.out = read_all(out[0]);
-  finished.err = read_all(err[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
+  return testing::run_without_terminal(arguments, environment);
 }
 
 PtySession::Options on_terminal(const StudyHome& home, std::vector<std::string> arguments,
@@ -601,6 +557,21 @@ TEST(Study, SigkillKeepsEveryAnswerWhoseFeedbackWasShown) {
   }
 }
 
+// Two first runs started at once on no history: neither finds the file half made and refuses it.
+TEST(Study, TwoFirstRunsAtOnceBothStart) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    StudyHome home;
+    PtySession first(on_terminal(home, {"--study"}));
+    PtySession second(on_terminal(home, {"--study"}));
+    ASSERT_TRUE(first.wait_until_idle()) << screen_text(first);
+    ASSERT_TRUE(second.wait_until_idle()) << screen_text(second);
+    first.type("q");
+    second.type("q");
+    EXPECT_EQ(exit_status(first.wait_for_exit()), 0) << screen_text(first);
+    EXPECT_EQ(exit_status(second.wait_for_exit()), 0) << screen_text(second);
+  }
+}
+
 // Two runs answering at once, keys typed ahead as fast as they come: both keep every answer.
 TEST(Study, TwoRunsAtOnceKeepEveryAnswer) {
   StudyHome home;
@@ -613,7 +584,7 @@ TEST(Study, TwoRunsAtOnceKeepEveryAnswer) {
   PtySession first(on_terminal(home, {"--study"}));
   PtySession second(on_terminal(home, {"--study", "--explain"}));
   ASSERT_TRUE(first.wait_until_idle());
-  ASSERT_TRUE(second.wait_until_idle());
+  ASSERT_TRUE(second.wait_until_idle()) << screen_text(second);
   for (const char key : keys) {
     first.type(std::string(1, key));
     second.type(std::string(1, key));
