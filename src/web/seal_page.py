@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Packs the page's WebAssembly module, gzipped (by zopfli, the smallest), into a data block of
-its own, drops the comment lines and the indents of its scripts, and fills the page's
-Content-Security-Policy with the hashes of its own inline scripts and styles, so that it runs
-them and nothing else; the copyright and the fonts' licence go at its head, as a comment.
+its own, minifies its scripts, and fills the page's Content-Security-Policy with the hashes of
+its own inline scripts and styles, so that it runs them and nothing else; the copyright and the
+fonts' licence go at its head, as a comment.
 
 Usage: seal_page.py INPUT.html NOTICES OUTPUT.html
 """
 import base64
 import hashlib
+import json
 import os
 import re
 import subprocess
@@ -32,22 +33,21 @@ def gzipped(module):
                               capture_output=True).stdout
 
 
-def without_comment_lines(page):
-    """Each inline script less its lines that hold only a // comment and the indents of the
-    others, outside template literals, and never a line that could close a block comment."""
-    def strip(match):
-        kept = []
-        inside = False
-        for line in match.group(1).split('\n'):
-            if inside:
-                kept.append(line)
-            elif not line.lstrip().startswith('//') or '*/' in line:
-                kept.append(line.lstrip())
-            else:
-                continue
-            inside = inside != (line.count('`') % 2 == 1)
-        return '<script>' + '\n'.join(kept) + '</script>'
-    return re.sub(r'<script>(.*?)</script>', strip, page, flags=re.S)
+def minified(page):
+    """The page with each inline script minified by terser (src/web/minify_scripts.mjs), from
+    Debian's node-terser."""
+    pattern = re.compile(r'<script>(.*?)</script>', re.S)
+    scripts = pattern.findall(page)
+    helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'minify_scripts.mjs')
+    env = dict(os.environ)
+    env['NODE_PATH'] = os.pathsep.join(p for p in ['/usr/share/nodejs', env.get('NODE_PATH')] if p)
+    done = subprocess.run(['node', helper], input=json.dumps(scripts), capture_output=True,
+                          text=True, env=env)
+    if done.returncode != 0:
+        sys.exit('seal_page: the scripts could not be minified (is node-terser installed?)\n' +
+                 done.stderr)
+    small = iter(json.loads(done.stdout))
+    return pattern.sub(lambda match: '<script>' + next(small) + '</script>', page)
 
 
 def pack_module(page):
@@ -78,7 +78,7 @@ def main():
     page = open(source, encoding='utf-8').read()
     if '@SCRIPT_HASHES@' not in page:
         sys.exit('seal_page: no policy to fill in ' + source)
-    page = with_notices(without_comment_lines(pack_module(page)), notices)
+    page = with_notices(minified(pack_module(page)), notices)
     page = page.replace('@SCRIPT_HASHES@', hashes(page, 'script'))
     page = page.replace('@STYLE_HASHES@', hashes(page, 'style'))
     with open(target, 'w', encoding='utf-8') as out:
