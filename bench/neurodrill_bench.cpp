@@ -23,6 +23,7 @@
 #include "allocation_counter.hpp"
 #include "bank/catalogue.hpp"
 #include "console/cp437.hpp"
+#include "program_run.hpp"
 #include "pty_session.hpp"
 #include "quiz/title_menu.hpp"
 #include "scripted_platform.hpp"
@@ -430,26 +431,9 @@ class StudyHome {
   // did not exit) and the milliseconds from its start to its end.
   int run(const std::vector<std::string>& arguments, double& ms) const {
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-      const int null = open("/dev/null", O_RDWR);
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      for (const auto& [name, value] : environment()) {
-        setenv(name.c_str(), value.c_str(), 1);
-      }
-      std::vector<char*> argv{const_cast<char*>(NEURODRILL_BINARY)};
-      for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-      }
-      argv.push_back(nullptr);
-      execv(NEURODRILL_BINARY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int status = testing::run_without_terminal(arguments, environment(), "/dev/null").status;
     ms = microseconds_since(start) / 1000.0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
   }
 
  private:

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "quiz/question_list.hpp"
@@ -16,6 +15,7 @@
 #include "study/memory.hpp"
 #include "terminal/history_store.hpp"
 #include "terminal/progress_text.hpp"
+#include "terminal/study_clock.hpp"
 #include "terminal/study_platform.hpp"
 #include "terminal/terminal_platform.hpp"
 
@@ -25,29 +25,6 @@ namespace {
 constexpr const char* weekday_names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr const char* month_names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-Millis wall_clock_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return Millis{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-}
-
-tm local_time(Millis at) {
-  const time_t seconds = static_cast<time_t>(at / 1000);
-  tm local{};
-  localtime_r(&seconds, &local);
-  return local;
-}
-
-// The start of the student's local day that holds the time.
-Millis local_midnight(Millis at) {
-  tm local = local_time(at);
-  local.tm_hour = 0;
-  local.tm_min = 0;
-  local.tm_sec = 0;
-  local.tm_isdst = -1;
-  return Millis{mktime(&local)} * 1000;
-}
 
 struct Study {
   HistoryPath where;
@@ -78,7 +55,7 @@ bool open_study(Study& study, const CommandLine& line, HistoryUse use) {
     return false;
   }
   study.schedule.retention = line.retention;
-  study.now = wall_clock_ms();
+  study.now = clock_ms(CLOCK_REALTIME);
   study.day_start = local_midnight(study.now);
   Reason why;
   if (!open_history_file(study.history, study.where, use, why)) {
@@ -209,15 +186,9 @@ int show_progress(Study& study, const CommandLine& line) {
   LocalDayStarts starts{};
   ForecastDays days{};
   for (std::size_t day = 0; day < starts.size(); ++day) {
-    tm midnight = local_time(study.now);
-    midnight.tm_mday += static_cast<int>(day) + 1;
-    midnight.tm_hour = 0;
-    midnight.tm_min = 0;
-    midnight.tm_sec = 0;
-    midnight.tm_isdst = -1;
-    starts[day] = Millis{mktime(&midnight)} * 1000;
+    starts[day] = local_midnight(study.now, static_cast<int>(day) + 1);
     if (day < days.size()) {
-      format_day(days[day].data(), days[day].size(), midnight);
+      format_day(days[day].data(), days[day].size(), local_time(starts[day]));
     }
   }
   const Progress figures = progress(study.memory, study.now, starts, study.schedule);

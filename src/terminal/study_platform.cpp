@@ -1,16 +1,11 @@
 #include "terminal/study_platform.hpp"
 
 #include <cstdio>
-#include <ctime>
+
+#include "terminal/study_clock.hpp"
 
 namespace neurodrill {
 namespace {
-
-std::int64_t clock_ms(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-}
 
 bool is_letter(char c) {
   return c >= 'A' && c <= 'E';
